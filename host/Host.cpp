@@ -1,0 +1,3 @@
+#include <host/Host.h>
+
+void ZEFUseHost() {}
