@@ -1,0 +1,6 @@
+#include <platform/component/Registration.h>
+#include <platform/events/ZEFNotification.h>
+
+ZEF_REGISTER(Implementation<ZEFNotification>());
+
+ZEFNotification::~ZEFNotification() = default;
