@@ -1,0 +1,29 @@
+// The settings sheet with the tolerances that new lengths and angles get. All is 0 at first.
+#pragma once
+
+#include <platform/component/ZEFHandle.h>
+
+ZEF_DECLARE_HANDLE(ZEFIWuxToleranceSheetSettingAtt);
+
+class ZEFIWuxToleranceSheetSettingAtt : public ZEFBaseUnknown {
+    ZEF_DECLARE_INTERFACE(ZEFIWuxToleranceSheetSettingAtt, ZEFBaseUnknown)
+
+public:
+    static constexpr const char* kController = "ZEFWuxToleranceSheetSettingCtrl";
+
+    // The one value of the activation setting that turns the tolerances on.
+    static constexpr int kActive = 1;
+
+    struct Tolerances {
+        double minimum = 0;
+        double maximum = 0;
+    };
+
+    virtual int GetActivation() const = 0;
+    virtual void SetActivation(int activation) = 0;
+
+    virtual Tolerances GetLengthTolerances() const = 0;
+    virtual void SetLengthTolerances(Tolerances tolerances) = 0;
+    virtual Tolerances GetAngleTolerances() const = 0;
+    virtual void SetAngleTolerances(Tolerances tolerances) = 0;
+};
