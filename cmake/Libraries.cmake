@@ -39,6 +39,10 @@ function(pelmarix_add_library target)
 
     if(WIN32)
         set_target_properties(${target} PROPERTIES PREFIX "")
+        # MinGW imports without being told to, and once told it looks in the DLL even for a class's
+        # constexpr members, which are not there. So callers get an empty export macro.
+        string(TOUPPER ${prefix} macroPrefix)
+        target_compile_definitions(${target} INTERFACE $<$<BOOL:${MINGW}>:${macroPrefix}_STATIC_DEFINE>)
     else()
         # Calls inside a library go straight to their target.
         target_compile_options(${target} PRIVATE -fno-semantic-interposition)

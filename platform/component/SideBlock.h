@@ -44,13 +44,13 @@ private:
 
     ~SideBlock();
     PLATFORM_EXPORT void Destroy();
-    ZEFBaseUnknown* const* Faces() const { return _faceCapacity > kInlineFaces ? _heap : _inline; }
+    ZEFBaseUnknown* const* Faces() const { return _faceCapacity > kInlineFaces ? _heap : _nearby; }
 
     std::uint32_t _holders = 1;
     std::uint16_t _faceCount = 0;
     std::uint16_t _faceCapacity = kInlineFaces;
     union {
-        ZEFBaseUnknown* _inline[kInlineFaces] = {};
+        ZEFBaseUnknown* _nearby[kInlineFaces] = {};
         ZEFBaseUnknown** _heap;
     };
 };

@@ -144,7 +144,7 @@ void SideBlock::PushFace(ZEFBaseUnknown* face) {
         _heap = faces;
         _faceCapacity = capacity;
     }
-    (_faceCapacity > kInlineFaces ? _heap : _inline)[_faceCount++] = face;
+    (_faceCapacity > kInlineFaces ? _heap : _nearby)[_faceCount++] = face;
 }
 
 SideBlock::~SideBlock() {
