@@ -17,7 +17,7 @@ PLATFORM_EXPORT ZEFLinkInfo ZEFGetInfoOnLink(const ZEFOctets& link);
 PLATFORM_EXPORT ZEFIDocId_var ZEFCreateDocIdFromNameB(const ZEFOctets& name);
 
 // The bytes under which a URL or a path is kept in an attribute. With the check
-// "ZEFLinkNotChecked" it is taken as it stands; with any other it must be a file, or the answer is
+// "ZEFLinkNotChecked" it is taken as it stands; with any other it must exist, or the answer is
 // empty.
 PLATFORM_EXPORT ZEFOctets GetDocumentLinkableName(const ZEFUnicodeString& location,
                                                   std::string_view check);

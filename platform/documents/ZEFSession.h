@@ -7,6 +7,10 @@
 
 ZEF_DECLARE_HANDLE(ZEFDocument);
 
+namespace zef {
+class SessionDocuments;
+}
+
 class PLATFORM_EXPORT ZEFSession : public ZEFCallbackManager {
     ZEF_DECLARE_CLASS(ZEFSession)
 
@@ -25,7 +29,7 @@ public:
     const ZEFListOf<ZEFDocument_var>& ListDocuments() const { return _documents; }
 
 private:
-    friend class ZEFDocumentServices;
+    friend class zef::SessionDocuments;
 
     ZEFSession() = default;
 

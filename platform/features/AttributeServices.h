@@ -3,11 +3,10 @@
 // E_INVALIDARG.
 #pragma once
 
+#include <platform/collections/ZEFVutAny.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 
 #include <optional>
-
-enum class ZEFVutKind;
 
 // The numbered facets. The numbers are stored in documents.
 enum class ZEFSpecFacet : int {
@@ -75,7 +74,7 @@ PLATFORM_EXPORT void ZEFSpec_RemoveImpacted(const ZEFBaseUnknown_var& source,
                                             const ZEFBaseUnknown_var& view);
 
 // The kind of the values that a view of such an attribute gives.
-PLATFORM_EXPORT ZEFVutKind TCKindToVutKind(TCKind kind);
+PLATFORM_EXPORT ZEFVutAny::Kind TCKindToVutKind(TCKind kind);
 
 // The attribute's kind, or for a list that of its elements.
 inline TCKind ZEFSpec_GetFinalType(const ZEFISpecAttrAccess_var& access,

@@ -1,10 +1,10 @@
 // Named values that a feature carries beside its attributes. They are saved, copied and undone.
 #pragma once
 
+#include <platform/collections/ZEFVutAny.h>
 #include <platform/component/ZEFHandle.h>
 #include <platform/text/ZEFUnicodeString.h>
 
-class ZEFVutAny;
 ZEF_DECLARE_HANDLE(ZEFIProperty);
 
 class ZEFIProperty : public ZEFBaseUnknown {

@@ -7,13 +7,13 @@
 // feature goes, it gets ChangeComponentState with Destroyed; an undo brings the same view back.
 #pragma once
 
+#include <platform/collections/ZEFVutAny.h>
 #include <platform/component/ZEFBaseUnknown_WR.h>
 #include <platform/documents/ZEFIContainer.h>
 #include <platform/events/ZEFCallbackManager.h>
 #include <platform/features/ZEFISpecAttrKey.h>
 
 class ZEFDocument;
-class ZEFVutAny;
 
 // The component of a feature.
 using ZEFSpecVirtualRoot = ZEFBaseUnknown;

@@ -2,11 +2,10 @@
 // rights integer and a read-only state. The kind and the first rights come from the startup.
 #pragma once
 
+#include <platform/collections/ZEFVutAny.h>
 #include <platform/component/ZEFHandle.h>
 #include <platform/features/TCKind.h>
 #include <platform/text/ZEFUnicodeString.h>
-
-class ZEFVutAny;
 
 namespace zef {
 class Feature;

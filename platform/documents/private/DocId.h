@@ -1,0 +1,78 @@
+// What the process knows of one document, loaded or not. Every link into the document shares it, so
+// a load or a new path reaches them all at once, and it indexes who points into the document.
+#pragma once
+
+#include "platform/documents/private/Bytes.h"
+
+#include <platform/documents/ZEFIDocId.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ZEFISpecAttrKey;
+class ZEFKezLink;
+class ZEFKezMember;
+
+namespace zef {
+
+class Document;
+
+// One hold of a live member on another.
+struct Pointing {
+    ZEFKezMember* source;
+    const ZEFISpecAttrKey* key;  // Null for an IN object and for the target of a streamed member.
+    ZEFUnicodeString targetAttribute;
+
+    bool operator==(const Pointing&) const = default;
+};
+
+class DocId final : public ZEFIDocId {
+    ZEF_DECLARE_CLASS_AS(DocId, "ZEFKezDocId")
+
+public:
+    // Identifiers stay below this, so that one read from a file leaves room for more.
+    static constexpr std::uint32_t kIdentifierLimit = 1U << 31;
+
+    // That of a document that has never existed.
+    static ZEFHandle<DocId> MakeUnique();
+
+    // The one with that identity, which takes the path unless it has its own. Without an identity,
+    // as for a URL, it stands for whatever is at the path.
+    static ZEFHandle<DocId> Intern(const std::string& identity, const ZEFUnicodeString& path);
+
+    // The identity and the path, as links and files hold them.
+    static ZEFHandle<DocId> Read(ByteReader& reader);
+    void Write(ByteWriter& writer) const;
+
+    ~DocId() override;
+
+    ZEFIDocEnvironment_var GetDocEnvironment() const override;
+    HRESULT GetIdentifier(ZEFUnicodeString& identifier) const override;
+    const std::string& Identity() const { return _identity; }
+
+    // Oldest first. Valid until the next change of any link into this document.
+    std::span<const Pointing> PointingsTo(std::uint32_t member) const;
+    static void AddPointing(const ZEFKezLink& target, ZEFKezMember& source,
+                            const ZEFISpecAttrKey* key);
+    static void RemovePointing(const ZEFKezLink& target, ZEFKezMember& source,
+                               const ZEFISpecAttrKey* key);
+
+    ZEFUnicodeString path;
+    Document* document = nullptr;  // While it is open.
+
+    // Kept here, these two do not go back when a document is closed unsaved and loaded again, so a
+    // link or a stamp taken meanwhile is never mistaken for a later one.
+    std::uint32_t lastIdentifier = 0;
+    std::uint32_t lastStamp = 0;
+
+private:
+    explicit DocId(std::string identity) : _identity(std::move(identity)) {}
+
+    std::string _identity;
+    std::unordered_map<std::uint32_t, std::vector<Pointing>> _pointings;
+};
+
+}  // namespace zef
