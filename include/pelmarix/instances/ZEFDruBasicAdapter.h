@@ -33,8 +33,10 @@ public:
     // The children, as for ZEFIParmPublisher. They are kept in the attribute "Components".
     virtual void Append(const ZEFISpecObject_var& child);
     virtual void RemoveChild(const ZEFISpecObject_var& child);
-    virtual void GetDirectChildren(const char* interfaceName, ZEFListValZEFISpecObject_var& children) const;
-    virtual void GetAllChildren(const char* interfaceName, ZEFListValZEFISpecObject_var& children) const;
+    virtual void GetDirectChildren(const char* interfaceName,
+                                   ZEFListValZEFISpecObject_var& children) const;
+    virtual void GetAllChildren(const char* interfaceName,
+                                ZEFListValZEFISpecObject_var& children) const;
     virtual ZEFIContainer_var GetContainer() const;
     virtual ZEFDru::Boolean AllowUserAppend() const;
     void VisitChildren(ZEFIVisitor* visitor, bool recursive);
@@ -43,7 +45,8 @@ public:
     virtual void FindInstances(const ZEFIInstancesVisitor_var& visitor) const;
 
     // As for ZEFIDynamicAttributes. A failed Add leaves no parameter behind; its flag is not used.
-    virtual HRESULT Add(const ZEFUnicodeString& name, const ZEFIType_var& type, const ZEFIValue_var& value, bool = false);
+    virtual HRESULT Add(const ZEFUnicodeString& name, const ZEFIType_var& type,
+                        const ZEFIValue_var& value, bool = false);
     virtual HRESULT Remove(const ZEFUnicodeString& name);
     virtual HRESULT Rename(const ZEFUnicodeString& oldName, const ZEFUnicodeString& newName);
     virtual HRESULT AddTypeSupport(const ZEFIType_var& type);
@@ -62,12 +65,17 @@ public:
 
     // As for ZEFIAttributesDescription. A recursive list adds what the supported types describe.
     virtual HRESULT List(ZEFListValZEFAttributeInfos* attributes, bool recursive) const;
-    virtual HRESULT FindByName(const ZEFUnicodeString& name, std::unique_ptr<ZEFAttributeInfos>& description) const;
-    virtual HRESULT FindByNLSName(const ZEFUnicodeString& name, std::unique_ptr<ZEFAttributeInfos>& description) const;
+    virtual HRESULT FindByName(const ZEFUnicodeString& name,
+                               std::unique_ptr<ZEFAttributeInfos>& description) const;
+    virtual HRESULT FindByNLSName(const ZEFUnicodeString& name,
+                                  std::unique_ptr<ZEFAttributeInfos>& description) const;
 
     // For subclasses that can serve as prototypes. Calling this one is a broken invariant.
-    virtual HRESULT Instanciate(const ZEFIInstance_var& owner, const ZEFUnicodeString& name, ZEFIInstance_var& instance);
-    virtual HRESULT InstanciateObject(const ZEFIInstance_var& owner, const ZEFUnicodeString& name, ZEFIInstance_var& instance, const ZEFInstanciationContext* context);
+    virtual HRESULT Instanciate(const ZEFIInstance_var& owner, const ZEFUnicodeString& name,
+                                ZEFIInstance_var& instance);
+    virtual HRESULT InstanciateObject(const ZEFIInstance_var& owner, const ZEFUnicodeString& name,
+                                      ZEFIInstance_var& instance,
+                                      const ZEFInstanciationContext* context);
 
     // The children whose ZEFINavigateFilter shows them under this object. Never null.
     virtual std::unique_ptr<ZEFListValZEFBaseUnknown_var> GetChildren() const;
@@ -88,7 +96,8 @@ public:
     static void CleanAccessors();
 
     // A new parameter that holds a list of the objects.
-    static ZEFIValue_var CreateZEFIValueFromList(const ZEFUnicodeString& name, const ZEFListValZEFBaseUnknown_var& objects);
+    static ZEFIValue_var CreateZEFIValueFromList(const ZEFUnicodeString& name,
+                                                 const ZEFListValZEFBaseUnknown_var& objects);
 
 protected:
     // Where a value may come from. They combine.
@@ -119,21 +128,26 @@ protected:
     ZEFIValue_var GetValueInternal(const ZEFUnicodeString& name, unsigned sources) const;
     ZEFIValue_var GetValueThroughAccess(const ZEFUnicodeString& name) const;
     ZEFIValue_var GetExtensionValue(const ZEFUnicodeString& name) const;
-    HRESULT SetValueInternal(const ZEFUnicodeString& name, const ZEFIValue_var& value, unsigned sources);
+    HRESULT SetValueInternal(const ZEFUnicodeString& name, const ZEFIValue_var& value,
+                             unsigned sources);
     HRESULT SetValueThroughAccess(const ZEFUnicodeString& name, const ZEFIValue_var& value);
     HRESULT SetExtensionValue(const ZEFUnicodeString& name, const ZEFIValue_var& value);
 
-    HRESULT FindInTypes(const ZEFUnicodeString& name, std::unique_ptr<ZEFAttributeInfos>& description) const;
-    HRESULT FindNLSInTypes(const ZEFUnicodeString& name, std::unique_ptr<ZEFAttributeInfos>& description) const;
+    HRESULT FindInTypes(const ZEFUnicodeString& name,
+                        std::unique_ptr<ZEFAttributeInfos>& description) const;
+    HRESULT FindNLSInTypes(const ZEFUnicodeString& name,
+                           std::unique_ptr<ZEFAttributeInfos>& description) const;
 
     // The description of an attribute; null when the describer is, or does not know the name.
-    static std::unique_ptr<ZEFAttributeInfos> checkAttribute(const ZEFIAttributesDescription_var& describer, const ZEFUnicodeString& name);
+    static std::unique_ptr<ZEFAttributeInfos> checkAttribute(
+        const ZEFIAttributesDescription_var& describer, const ZEFUnicodeString& name);
 
     // The one object of the class that the description names, or null.
     static ZEFIAttributeAccess_var GetAccessor(const ZEFAttributeInfos& description);
 
     // This class's own listings, whatever a subclass overrides.
-    void _GetDirectChildren(const char* interfaceName, ZEFListValZEFISpecObject_var& children) const;
+    void _GetDirectChildren(const char* interfaceName,
+                            ZEFListValZEFISpecObject_var& children) const;
     void _GetAllChildren(const char* interfaceName, ZEFListValZEFISpecObject_var& children) const;
 
 private:
@@ -142,8 +156,9 @@ private:
     ZEFListOf<ZEFIParmPublisher_var> AttributeHolders() const;
     ZEFListOf<ZEFIDruParm_var> VisibleAttributes() const;
     Attribute FindAttribute(const ZEFUnicodeString& name, unsigned sources) const;
-    std::unique_ptr<ZEFAttributeInfos> FindAccessDescription(const ZEFIInstance& instance, const ZEFUnicodeString& name) const;
-    void InternalGetAllChildren(const char* interfaceName, ZEFListValZEFISpecObject_var& children, bool ownListing) const;
+    std::unique_ptr<ZEFAttributeInfos> FindAccessDescription(const ZEFUnicodeString& name) const;
+    void InternalGetAllChildren(const char* interfaceName, ZEFListValZEFISpecObject_var& children,
+                                bool ownListing) const;
 
     static std::unordered_map<ZEFUnicodeString, ZEFIAttributeAccess_var> _sHashAccessors;
 };

@@ -16,13 +16,15 @@ public:
     HRESULT GetProtectionType(ZEFProtectionType& protection) const override;
 
     // E_FAIL, and no change, for rights that contradict each other and for a protected feature
-    // without its key. To change a key, lift the protection and set it again. The first child that
+    // without its key. A key is replaced only while there is no protection. The first child that
     // refuses stops the descent and gives the result; what was changed before it stays.
-    HRESULT SetRight(std::uint32_t rights, ZEFProtectionType protection, const ZEFUnicodeString& key) override;
+    HRESULT SetRight(std::uint32_t rights, ZEFProtectionType protection,
+                     const ZEFUnicodeString& key) override;
 
 private:
     ZEFISpecAttrKey_var GetRightKey() const;
     static bool VerifyRightIsValid(std::uint32_t rights);
-    bool Unlocks(const ZEFUnicodeString& key) const;
-    HRESULT PassToChildren(std::uint32_t rights, ZEFProtectionType protection, const ZEFUnicodeString& key);
+    bool MayChange(ZEFProtectionType protection, const ZEFUnicodeString& key) const;
+    HRESULT PassToChildren(std::uint32_t rights, ZEFProtectionType protection,
+                           const ZEFUnicodeString& key);
 };

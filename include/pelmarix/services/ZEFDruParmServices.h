@@ -31,8 +31,8 @@ enum class ZEFDruExternalLinkStatus {
     Synchronized = 0,
     Linked = 1,  // The target can be reached.
     Broken = 2,
-    DocumentNotFound = 3,
-    Unknown = 4,  // No link, or its document is not loaded.
+    DocumentNotFound = 3,  // The target's document is not in the session.
+    Unknown = 4,           // No link, or one that names no document.
 };
 
 class PELMARIX_EXPORT ZEFDruParmServices {
