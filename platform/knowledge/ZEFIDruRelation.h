@@ -17,8 +17,8 @@ public:
     // Whether the relation is listed among those that the user can see.
     virtual bool IsVisible() const = 0;
 
-    // Stops the relation from valuating its outputs.
-    virtual void Deactivate() = 0;
+    // Says that the user may no longer edit one of the relation's outputs.
+    virtual void NotifyOutputReadOnly() = 0;
 
     // Puts a parameter wherever the relation uses another.
     virtual void ReplaceParameter(const ZEFIDruParm_var& current,

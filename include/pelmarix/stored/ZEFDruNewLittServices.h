@@ -54,7 +54,7 @@ PELMARIX_EXPORT HRESULT ZEFDruMigr_GetParm(const ZEFISpecAttrAccess* access,
                                            const ZEFISpecAttrKey* oldKey, bool migrate,
                                            bool& migrated, ZEFIDruParm** parameter);
 
-// The parameter of an attribute. Unless `create` is set, only one that exists already.
+// The parameter of an attribute. Without `create`, one that declares no type gets no new view.
 PELMARIX_EXPORT ZEFIDruParm_var ZEFDru_GetParm(const ZEFISpecAttrAccess_var& access,
                                                const ZEFISpecAttrKey_var& key, bool create);
 PELMARIX_EXPORT ZEFIDruParm_var ZEFDru_GetParm(const ZEFISpecAttrAccess_var& access,

@@ -13,15 +13,8 @@ ZEF_DECLARE_HANDLE(ZEFISpecAttrKey);
 // What ZEFDruGetKey can demand of an attribute besides its existence. They combine.
 enum ZEFDruKeyFlags : unsigned {
     kDruAnyKey = 0,
-    kDruLocalKey = 1,   // The feature itself has the attribute.
+    kDruLocalKey = 1,   // The feature acknowledges the key as one of its own.
     kDruValuedKey = 2,  // The attribute holds a value.
-};
-
-// Which relations of a parameter are meant. Any other number means none.
-enum ZEFDruRelationMode : int {
-    kDruAllRelations = 0,
-    kDruReadingRelations = 1,
-    kDruWritingRelations = 2,
 };
 
 // Null when the object has no such attribute, or one that fails a demand.
@@ -45,7 +38,7 @@ PELMARIX_EXPORT void ZEFDruSetTypeAsProperty(const ZEFBaseUnknown* object,
 PELMARIX_EXPORT bool ZEFDruIsClipSource(const ZEFBaseUnknown* object);
 
 // Appends the relations that use a parameter through an object standing for it, such as a proxy.
-// E_FAIL for a null parameter.
+// The mode is that of ZEFIDruParm::ImpactedRelations. E_FAIL for a null parameter.
 PELMARIX_EXPORT HRESULT FindPointingRelations(const ZEFBaseUnknown* parameter, int mode,
                                               ZEFListValZEFBaseUnknown_var& relations);
 
