@@ -13,8 +13,9 @@ public:
 
     constexpr std::int64_t Gettime_t() const { return _seconds; }
 
-    // The local time, written by a pattern of std::strftime. Empty when the pattern has an unknown
-    // conversion or the date lies outside the years that the system can write.
+    // The local time, written by a pattern of std::strftime. Empty when the pattern has a
+    // conversion other than those of C89 and %D %e %F %h %n %r %R %t %T, or the system cannot write
+    // the date.
     ZEFUnicodeString ConvertToString(const ZEFUnicodeString& pattern) const;
 
     auto operator<=>(const ZEFTime&) const = default;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class RecordingEnvironment final : public ZEFITxoInteractiveEnvironment {
+class RecordingEnvironment : public ZEFITxoInteractiveEnvironment {
     ZEF_DECLARE_CLASS(RecordingEnvironment)
 
 public:

@@ -3,8 +3,6 @@
 
 #include <pelmarix/errors/ZEFTXOErrorManagerBase.h>
 
-class ZEFPmxErrorManager;
-
 class PELMARIX_EXPORT ZEFTXOErrorManager : public ZEFTXOErrorManagerBase {
     ZEF_DECLARE_CLASS(ZEFTXOErrorManager)
 
@@ -19,5 +17,5 @@ protected:
     ZEFTXOErrorManager() = default;
     ~ZEFTXOErrorManager() override;
 
-    static ZEFPmxErrorManager* _instance;
+    static ZEFTXOErrorManager* _instance;  // A ZEFPmxErrorManager.
 };

@@ -85,6 +85,7 @@ protected:
 
 private:
     Records& CurrentBuffer();
+    Records& Innermost();  // The current buffer, or else the garbage.
     int TakeErrors(const Records& errors, int behavior);
     Records EmptyGarbage();
 
