@@ -50,23 +50,7 @@ public:
         parameter.DoValuate(result.Changed(), value);
     }
 
-private:
-    static ZEFIDruInst_var WorkingValue(Parm& parameter) { return parameter.Value(); }
-
-    template <class Reader>
-    static void Read(Parm& parameter, Reader read) {
-        const ZEFIDruInst_var value = WorkingValue(parameter);
-        if (!value) return;
-
-        ZEFDruUsrAny& typedValue = Prepare(parameter, value);
-        const ZEFDruVRC result = read(typedValue);
-        if (result.wrongFormat)
-            ZEFDruThrowWrongFormat(&parameter);
-        else
-            parameter.DoValuate(result.Changed(), value);
-        typedValue.SetManipulator(nullptr);
-    }
-
+    // Lends a value the parameter's manipulator and name, for the checks of one valuation.
     static ZEFDruUsrAny& Prepare(Parm& parameter, const ZEFIDruInst_var& value) {
         ZEFDruUsrAny* const typedValue = ZEFDruUsrAny::From(value);
         ZEF_ASSERT_AS(
@@ -82,5 +66,22 @@ private:
         typedValue->SetParm(parameter.GetImpl());
         typedValue->SetManipulator(std::move(manipulator));
         return *typedValue;
+    }
+
+private:
+    static ZEFIDruInst_var WorkingValue(Parm& parameter) { return parameter.Value(); }
+
+    template <class Reader>
+    static void Read(Parm& parameter, Reader read) {
+        const ZEFIDruInst_var value = WorkingValue(parameter);
+        if (!value) return;
+
+        ZEFDruUsrAny& typedValue = Prepare(parameter, value);
+        const ZEFDruVRC result = read(typedValue);
+        if (result.wrongFormat)
+            ZEFDruThrowWrongFormat(&parameter);
+        else
+            parameter.DoValuate(result.Changed(), value);
+        typedValue.SetManipulator(nullptr);
     }
 };

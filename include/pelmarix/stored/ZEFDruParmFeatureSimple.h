@@ -217,11 +217,11 @@ private:
     void ReleaseDeadDocumentLink();
     void AnalyseLinks();
     bool FindReference();
-    bool IsInputUpToDate();
+    bool IsInputUpToDate(const ZEFISpecObject_var& input);
     void RecordBrokenStamp();
     ZEFIDocId_var GetDocId() const;
     void ManageCBOnContainerLoaded(bool subscribe);
-    void ManageCBOnExternalReference(bool subscribe);
+    void SetReference(const ZEFISpecObject_var& reference);
     void RespondingToReferenceModified();
     bool CleanUp();
     void CleanExternalLink();
@@ -229,7 +229,7 @@ private:
     ZEFIParmFormat_var _format;
     mutable ZEFIParmValuator_var _valuator;
     mutable ZEFIDruType_var _type;
-    ZEFISpecObject_var _reference;  // What the contextual link or the reference designates.
+    ZEFIParmEvents_var _reference;  // The parameter that a link or a reference designates.
     ZEFISpecObject_var _input;      // The link itself, an input of the feature.
     SendBehavior _sendBehavior = SendBehavior::OnEffectiveChange;
     LinkAnalysis _analysis = LinkAnalysis::Pending;
