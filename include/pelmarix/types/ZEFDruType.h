@@ -5,13 +5,13 @@
 #include <pelmarix/types/ZEFDruBaseType.h>
 #include <pelmarix/types/ZEFDruKind.h>
 #include <platform/component/ZEFBaseUnknown_WR.h>
+#include <platform/diagnostics/ZEFVutMlkTracker.h>
 #include <platform/knowledge/ZEFIInstanciation.h>
 
 #include <cstdint>
 #include <vector>
 
 class ZEFDruAttributesTypeImpl;
-class ZEFVutMlkPrinter;
 
 class PELMARIX_EXPORT ZEFDruType : public ZEFDruBaseType {
     ZEF_DECLARE_CLASS(ZEFDruType)
@@ -64,7 +64,8 @@ public:
     static void SortListOfZEFIType(ZEFListValZEFIType_var& types);
 
     // Describes a type to the leak tracker.
-    static int MlkTrackerPrettyPrint(const ZEFBaseUnknown* object, ZEFVutMlkPrinter& printer);
+    static int MlkTrackerPrettyPrint(const ZEFBaseUnknown* object,
+                                     ZEFVutMlkTracker::Printer& printer);
 
 protected:
     ZEFDruType(const ZEFUnicodeString& name, ZEFDruKind kind, const ZEFDruType* superType,

@@ -2,6 +2,7 @@
 // ZEFIDruMagnitude. It starts empty; the loader of the catalogues fills it.
 #pragma once
 
+#include <pelmarix/units/ZEFDruMKSUnit.h>
 #include <pelmarix/units/ZEFDruScaleManagement.h>
 
 #include <array>
@@ -21,7 +22,7 @@ public:
     void Add(const ZEFIDruUnit_var& unit) override;
     ZEFIDruUnit_var StorageUnit() const override;
     ZEFIDruMKSUnit_var MKS() const override;
-    void SetMKS(const ZEFIDruMKSUnit_var& dimension) override { _dimension = dimension; }
+    void SetMKS(const ZEFIDruMKSUnit_var& dimension) override;
     ZEFIDruUnit_var CurrentUnit() const override;
     void SetCurrentUnit(const ZEFIDruUnit_var& unit,
                         ZEFDru::Boolean notify = ZEFDru::True) override;
@@ -40,8 +41,10 @@ public:
     // The registered name of the type.
     ZEFUnicodeString TypeName() const;
 
-    // MKS for a caller that can do without: null when the magnitude has no dimension.
-    const ZEFIDruMKSUnit* MKSIfAny() const { return _dimension.Get(); }
+    // False for a magnitude that has no dimension yet.
+    bool HasDimension(const ZEFDruMKSUnit::Exponents& exponents) const {
+        return _exponents && *_exponents == exponents;
+    }
 
     // For the loader. Each of the three setters may be called once; the tolerance is in MKS.
     void InternalAddUnit(ZEFIDruUnit* unit);
@@ -55,6 +58,7 @@ private:
     int PositionFromSettings(ZEFDruScale scale) const;
 
     ZEFIDruMKSUnit_var _dimension;
+    const ZEFDruMKSUnit::Exponents* _exponents = nullptr;  // Those of the dimension.
     ZEFIDruUnit_var _mksUnit;
     mutable std::array<std::uint8_t, 8> _currentPositions{};  // By scale; 0 until chosen.
     ZEFListValZEFBaseUnknown_var _units;                      // Their ZEFIDruUnit faces.

@@ -1,0 +1,36 @@
+// Finds the registry's magnitudes by their dimension.
+#pragma once
+
+#include <pelmarix/types/ZEFDruTypeDico.h>
+#include <pelmarix/units/ZEFDruMagnitude.h>
+
+namespace zef {
+
+// Whether a magnitude that is not the engine's own has a dimension, and that one.
+inline bool HasDimension(const ZEFIDruMagnitude_var& magnitude,
+                         const ZEFDruMKSUnit::Exponents& exponents) {
+    const ZEFVutSR<ZEFDruMKSUnit> dimension = magnitude->MKS();
+    return dimension && dimension->GetExponents() == exponents;
+}
+
+// Calls `visit` with each magnitude of that dimension, in the registry's order. Every unit
+// expression comes through here, so the engine's own magnitudes are passed without a query.
+template <class Visit>
+void ForEachMagnitudeOfDimension(const ZEFDruMKSUnit::Exponents& exponents, Visit visit) {
+    const ZEFMetaClass* const engineClass = ZEFDruMagnitude::MetaObject();
+    const ZEFListValZEFBaseUnknown_var& magnitudes = ZEFDruTypeDico::ListMagnitudes();
+
+    // The first is the type "Magnitude" itself.
+    for (int position = 2; position <= magnitudes.Size(); ++position) {
+        const ZEFBaseUnknown* const face = magnitudes[position].Get();
+        if (face->GetMetaObject() == engineClass) {
+            const auto* magnitude = static_cast<const ZEFDruMagnitude*>(face);
+            if (magnitude->HasDimension(exponents)) visit(*magnitude);
+        } else if (const ZEFIDruMagnitude_var magnitude = face;
+                   HasDimension(magnitude, exponents)) {
+            visit(*magnitude);
+        }
+    }
+}
+
+}  // namespace zef

@@ -1,0 +1,85 @@
+#include "src/units/ZEFDruUnitSymbolCache.h"
+
+#include "src/units/MagnitudesByDimension.h"
+
+#include <pelmarix/units/ZEFDruUnitInfo.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// clang-format off
+constexpr const char* kDerivedSymbols[] = {
+    "L", "Hz", "J", "Btu", "erg", "ftlbf", "N", "lbf", "Pa", "psi", "W", "CV", "HP", "V", "Ohm",
+    "mph", "fpm", "poise", "stoke", "cfm", "bara", "barg", "rpm", "dyn", "kgf", "turn", "gal",
+    "brl", "day", "ozf", "S", "H", "C", "F", "Wb", "Bq", "Gy", "Sv", "Tesla", "Gs", "Oe"};
+// clang-format on
+
+constexpr std::pair<const char*, const char*> kAliases[] = {
+    {"min", "mn"}, {"rd", "rad"},  {"sec", "s"}, {"ton", "T"},
+    {"hr", "h"},   {"btu", "Btu"}, {"Lb", "lb"}};
+
+constexpr std::string_view kRefusedUnits[] = {"CELSIUS", "FAHRENT", "F_I_F64",
+                                              "F_I_F16", "V_IN_U",  "U_IN_V"};
+
+bool IsRefused(const ZEFDruUnitInfo& unit) {
+    return std::find(std::begin(kRefusedUnits), std::end(kRefusedUnits), unit.name.View()) !=
+           std::end(kRefusedUnits);
+}
+
+// Only a unit that is a mere factor can be multiplied by another.
+bool IsProportional(const ZEFDruUnitInfo& unit) {
+    return !unit.special && !unit.gradient && unit.offset == 0 && unit.factor != 0;
+}
+
+ZEFDruUnitSymbolEntry EntryOf(const ZEFDruUnitInfo& unit, const ZEFIDruMagnitude& magnitude) {
+    const ZEFVutSR<ZEFDruMKSUnit> dimension = magnitude.MKS();
+    ZEF_ASSERT_AS(dimension, "!!u");
+    return {dimension->GetExponents(), unit.factor};
+}
+
+}  // namespace
+
+const ZEFDruUnitSymbolCache& ZEFDruUnitSymbolCache::Get() {
+    static const ZEFDruUnitSymbolCache cache;
+    return cache;
+}
+
+ZEFDruUnitSymbolCache::ZEFDruUnitSymbolCache() {
+    for (int index = 0; index < ZEFIDruMKSUnit::kIndexCount; ++index) EnterBaseUnits(index);
+    for (const char* symbol : kDerivedSymbols) EnterDerivedUnit(symbol);
+    for (const auto& [alias, target] : kAliases) EnterAlias(alias, target);
+}
+
+const ZEFDruUnitSymbolEntry* ZEFDruUnitSymbolCache::Find(std::string_view symbol) const {
+    const auto entry = _entries.find(symbol);
+    return entry == _entries.end() || entry->second.refused ? nullptr : &entry->second;
+}
+
+void ZEFDruUnitSymbolCache::EnterBaseUnits(int index) {
+    ZEFDruMKSUnit::Exponents exponents{};
+    exponents[index] = 1;
+    zef::ForEachMagnitudeOfDimension(exponents, [&](const ZEFIDruMagnitude& magnitude) {
+        for (const ZEFIDruUnit_var unit : *magnitude.Units()) {
+            const ZEFDruUnitInfo info(unit.Get());
+            if (unit->Symbol().IsNull() || !unit->Magnitude() || !IsProportional(info)) continue;
+            _entries.emplace(unit->Symbol().View(),
+                             ZEFDruUnitSymbolEntry{exponents, info.factor, IsRefused(info)});
+        }
+    });
+}
+
+void ZEFDruUnitSymbolCache::EnterDerivedUnit(const char* symbol) {
+    const ZEFIDruUnit* const unit = ZEFDruTypeDico::FindUnitBySymbol(symbol);
+    const ZEFIDruMagnitude_var magnitude = unit ? unit->Magnitude() : nullptr;
+    const ZEFDruUnitInfo info(unit);
+    if (magnitude && IsProportional(info)) _entries.emplace(symbol, EntryOf(info, *magnitude));
+}
+
+void ZEFDruUnitSymbolCache::EnterAlias(const char* alias, const char* target) {
+    const ZEFIDruUnit* const unit = ZEFDruTypeDico::FindUnitBySymbol(target);
+    const ZEFIDruMagnitude_var magnitude = unit ? unit->Magnitude() : nullptr;
+    ZEF_ASSERT_AS(magnitude, "!!mag");
+    _entries.emplace(alias, EntryOf(ZEFDruUnitInfo(unit), *magnitude));
+}
