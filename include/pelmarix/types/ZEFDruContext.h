@@ -18,10 +18,10 @@ public:
     // The integer that the text starts with, or 0.
     static int AtoI(const ZEFUnicodeString& text);
 
-    // Whether the whole text is a real in the current locale. The value is 0 when it is not.
+    // Whether the whole text is one real. The value is 0 when it is not.
     static ZEFDru::Boolean AtoR(const ZEFUnicodeString& text, double& value);
 
-    // The same, but a decimal point is also understood where the locale has a comma.
+    // The same for what a person types: a point does as well as the locale's comma.
     static ZEFDru::Boolean Convert(const ZEFUnicodeString& text, double& value);
 
     static ZEFUnicodeString ItoA(int value);

@@ -1,0 +1,7 @@
+#include <pelmarix/stored/ZEFDruExpertDriver.h>
+
+int ZEFDruNewExpertDriver = 1;
+
+int ZEFIsExpertDriver() {
+    return ZEFDruNewExpertDriver;
+}

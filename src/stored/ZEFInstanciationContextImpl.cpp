@@ -1,0 +1,8 @@
+#include <pelmarix/stored/ZEFInstanciationContextImpl.h>
+
+ZEFInstanciationContextImpl::ZEFInstanciationContextImpl(const ZEFUnicodeString& information)
+    : _information(information) {}
+
+ZEFUnicodeString ZEFInstanciationContextImpl::StringInfo() const {
+    return _information;
+}
