@@ -60,9 +60,6 @@ private:
     // Empty, with an entry in the log, when the parameter is deleted or gone.
     ZEFIDruMKS_var Facets() const;
 
-    ZEFRawColldouble ReadNumbers(ZEFIDruMKS::FacetType kind) const;
-    void WriteNumbers(ZEFIDruMKS::FacetType kind, const ZEFRawColldouble& numbers);
-
     ZEFBaseUnknown_WR _parameter;
     ZEFBaseUnknown_var _ownParameter;
     int _maxNbSteps = kDefaultMaxNbSteps;

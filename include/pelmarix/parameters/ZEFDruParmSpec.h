@@ -30,7 +30,7 @@ public:
     // The names of the object, as the naming manager gives them.
     ZEFUnicodeString Pathname(const ZEFIParmPublisher_var& publisher) const override;
     virtual ZEFUnicodeString Pathname(const ZEFIParmPublisher_var& publisher,
-                                      ZEFUnicodeString* text) const;
+                                      ZEFUnicodeString* localName) const;
     ZEFUnicodeString RelativeName(const ZEFIParmPublisher_var& publisher) const override;
     ZEFUnicodeString Role(const ZEFIParmPublisher_var& publisher) const override;
     ZEFUnicodeString Family() const override;

@@ -59,11 +59,11 @@ public:
     static ZEFIDruInst_var AnyToInst(ZEFDruUsrAny* value) { return ZEFIDruInst_var::Adopt(value); }
 
     // The typed value behind the interface, or null for any other implementation.
-    static ZEFDruUsrAny* From(const ZEFIDruInst_var& value) {
-        return value && value->GetMetaObject() == MetaObject()
-                   ? static_cast<ZEFDruUsrAny*>(value.Get())
-                   : nullptr;
+    static ZEFDruUsrAny* From(const ZEFIDruInst* value) {
+        if (!value || value->GetMetaObject() != MetaObject()) return nullptr;
+        return static_cast<ZEFDruUsrAny*>(const_cast<ZEFIDruInst*>(value));
     }
+    static ZEFDruUsrAny* From(const ZEFIDruInst_var& value) { return From(value.Get()); }
 
     std::uint32_t AddRef() const override;
     std::uint32_t Release() const override;
@@ -123,23 +123,15 @@ private:
     // An int is an integer or an index, 64 bits are a date's seconds, a double is in storage units.
     using Content = std::variant<int, std::int64_t, double, ZEFUnicodeString, ZEFBaseUnknown_var>;
 
-    // A number read from a text.
-    struct Decoded {
-        double number = 0;
-        bool inStorageUnit = false;
-    };
-
-    ZEFDruUsrAny(ZEFDruKind kind, ZEFIDruType_var type, Content content);
+    ZEFDruUsrAny(ZEFIDruType_var type, ZEFDruKind kind, Content content);
 
     ZEFIDruMagnitude_var Magnitude() const;
+    void HoldObject(const ZEFBaseUnknown_var& object);
     ZEFDruVRC ValuateString(const ZEFUnicodeString& text, unsigned flags);
-    ZEFDruVRC ValuateNumber(double value, const ZEFIDruMagnitude* magnitude, unsigned flags);
+    ZEFDruVRC StoreReal(double value, const ZEFIDruMagnitude* magnitude, unsigned flags);
     ZEFDruVRC CheckValue(double& value, double previous, const ZEFIDruMagnitude* magnitude,
                          unsigned flags) const;
     void ReportValueError(const ZEFDruVRC& result, unsigned flags) const;
-    HRESULT DecodeRealFromString(const ZEFUnicodeString& text,
-                                 const ZEFIDruMagnitude_var& magnitude, unsigned flags,
-                                 Decoded& decoded) const;
 
     ZEFDruKind _kind;
     Content _content;

@@ -13,7 +13,7 @@ struct ZEFDruVRC {
     // S_OK: taken. S_FALSE: nothing to change, or taken after an adjustment. E_FAIL: refused.
     HRESULT code = S_OK;
 
-    bool invalidValue = false;   // Not a number, not finite, or too large for an integer.
+    bool invalidValue = false;   // Not a number, or an infinity where none is wanted.
     bool snappedToZero = false;  // Smaller than the tolerance of the magnitude.
     bool unchanged = false;
     bool wrongFormat = false;  // The text could not be read.
