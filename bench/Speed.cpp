@@ -170,7 +170,7 @@ BENCHMARK(LookupOurs)->Name("lookup/ours");
 void LookupReference(State& state) {
     const std::vector<std::string> names(kTypeNames.begin(), kTypeNames.end());
     std::unordered_map<std::string, int> table;
-    for (const ZEFIDruType_var type : *ZEFDruTypeDico::ListTypes())
+    for (const ZEFIDruType_var type : ZEFDruTypeDico::ListTypes())
         table[type->Name().CastToCharPtr()] = 1;
     Cycle(state, names.size(), [&](std::size_t index) {
         Require(table.find(names[index]) != table.end(), "a key is found");
