@@ -8,6 +8,7 @@
 #include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/documents/ZEFSession.h>
+#include <platform/knowledge/MORVARelation.h>
 #include <platform/knowledge/ZEFIDruFeature.h>
 #include <platform/knowledge/ZEFIDruFunctionFactory.h>
 #include <platform/knowledge/ZEFIDruMagnitude.h>
@@ -178,9 +179,9 @@ void ZEFParmDictionary::VisibleRelations(const ZEFIParmPublisher_var& publisher,
     if (!IsRelationFeatureFactoryInitialized()) return;
     ZEFListValZEFISpecObject_var children;
     if (allLevels)
-        publisher->GetAllChildren("MORVARelation", children);
+        publisher->GetAllChildren(MORVARelation::ClassName(), children);
     else
-        publisher->GetDirectChildren("MORVARelation", children);
+        publisher->GetDirectChildren(MORVARelation::ClassName(), children);
     children.RemoveDuplicates();
 
     for (const ZEFBaseUnknown_var& child : children) {
