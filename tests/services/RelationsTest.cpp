@@ -94,9 +94,10 @@ TEST_F(RelationsTest, OnlyTheDrivingRelationFreesAStoredParameter) {
         EXPECT_EQ(Services::FreeValuating(parameter.Get(), driver.Get()), S_OK);
     }
 
-    const ZEFIDruParm_var inMemory = ZEFParmDictionary::GetVolatileFactory()->CreateReal("R", 1);
-    inMemory->SetRelation(driver);
-    EXPECT_EQ(Services::FreeValuating(inMemory.Get(), driver.Get()), E_FAIL);
+    // It answers the relation of the parameter that it stands for, but is not stored itself.
+    width->SetRelation(driver);
+    const ZEFIDruParm_var standIn = factory->CreateTechnoParm(width->Type(), "W", "Path", width);
+    EXPECT_EQ(Services::FreeValuating(standIn.Get(), driver.Get()), E_FAIL);
 }
 
 TEST_F(RelationsTest, ImpactedRelationsAreThoseThatReallyUseTheParameter) {
