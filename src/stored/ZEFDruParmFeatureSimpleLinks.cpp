@@ -234,7 +234,15 @@ bool ZEFDruParmFeatureSimple::IsUpToDate(const ZEFBaseUnknown_var& context) {
     if (!input || _analysis == LinkAnalysis::NothingExternal) return upToDate;
 
     const bool inputUpToDate = IsInputUpToDate(input);
-    AddINObject(input);
+    if (inputUpToDate && ZEFAnswers<ZEFIExternalLink>(input) && !GetExternalLinkTarget(input) &&
+        !input->IsUpToDate()) {
+        // As an input, a broken link that is excused would put the parameter out of date all the
+        // same. It is looked at again next time.
+        RemoveINObject(input);
+        _analysis = LinkAnalysis::Pending;
+    } else {
+        AddINObject(input);
+    }
     if (inputUpToDate) return ZEFSpecObjectExt::IsUpToDate(context);
     SetUpToDate(false);
     return false;
@@ -374,6 +382,7 @@ void ZEFDruParmFeatureSimple::RespondingToReferenceModified() {
 HRESULT ZEFDruParmFeatureSimple::PathChange(ZEFNotification*) {
     const bool linked = static_cast<bool>(ZEFDruGetKey(this, ZEFDRU_SPECATTR_ContextualLink));
     if (linked) SetInput(Held(this, ZEFDRU_SPECATTR_ContextualLink));
+    if (_input) AddINObject(_input);
     SetReference(linked ? GetExternalLinkTarget(_input) : nullptr);
 
     SetUpToDate(false);
