@@ -6,6 +6,7 @@
 #include <pelmarix/units/ZEFDruMagnitude.h>
 #include <pelmarix/units/ZEFDruUnit.h>
 #include <platform/component/ScopeExit.h>
+#include <platform/diagnostics/ZEFError.h>
 #include <platform/documents/ZEFSession.h>
 #include <platform/features/ZEFFelStartupFinder.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
@@ -128,7 +129,12 @@ void ReadStartups() {
 template <class Visit>
 void ForEachUnit(Visit visit) {
     for (const ZEFIDruMagnitude_var magnitude : ZEFDruTypeDico::ListMagnitudes()) {
-        const ZEFListValZEFBaseUnknown_var* const units = magnitude->Units();
+        const ZEFListValZEFBaseUnknown_var* units = nullptr;
+        try {
+            units = magnitude->Units();
+        } catch (const ZEFError::ThrowSmartPtr&) {
+            continue;  // A magnitude that only a feature defines has none.
+        }
         ZEF_ASSERT_AS(units, "pUnitList");
         for (const ZEFIDruUnit_var unit : *units) visit(unit);
     }

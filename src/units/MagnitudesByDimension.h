@@ -3,14 +3,18 @@
 
 #include <pelmarix/types/ZEFDruTypeDico.h>
 #include <pelmarix/units/ZEFDruMagnitude.h>
+#include <platform/diagnostics/ZEFError.h>
 
 namespace zef {
 
-// Whether a magnitude that is not the engine's own has a dimension, and that one.
+// For a magnitude that is not the engine's own. One that only a feature defines has no dimension,
+// and throws when it is asked for it.
 inline bool HasDimension(const ZEFIDruMagnitude_var& magnitude,
                          const ZEFDruMKSUnit::Exponents& exponents) {
-    const ZEFVutSR<ZEFDruMKSUnit> dimension = magnitude->MKS();
-    return dimension && dimension->GetExponents() == exponents;
+    return ZEFCatchErrors([&] {
+               const ZEFVutSR<ZEFDruMKSUnit> dimension = magnitude->MKS();
+               return dimension && dimension->GetExponents() == exponents ? S_OK : S_FALSE;
+           }) == S_OK;
 }
 
 // Calls `visit` with each magnitude of that dimension, in the registry's order. Every unit
