@@ -4,12 +4,8 @@
 #include <pelmarix/errors/ZEFDruRaiseExc.h>
 #include <pelmarix/values/ZEFDruUsrFactory.h>
 #include <platform/component/Registration.h>
-#include <platform/knowledge/ZEFIInstance.h>
 
 ZEF_REGISTER(Implementation<ZEFDruList, ZEFDruParm>().Adapts<ZEFIList>());
-
-// As an instance, its main type would be "Parameter" instead of "List".
-ZEF_REGISTER(Condition<ZEFIInstance>("ZEFDruList", [](ZEFBaseUnknown*, ZEFIID) { return 0; }));
 
 ZEFDruList::ZEFDruList(const ZEFUnicodeString& name)
     : ZEFDruParm(ZEFParmDictionary::ListType, name, true, nullptr, true) {}
