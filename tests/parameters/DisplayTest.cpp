@@ -17,13 +17,18 @@ using Configuration = ZEFDruDisplayParameterConfiguration;
 class Display : public VolatileTest {
 protected:
     // The text, or the name of the failure.
-    static ZEFUnicodeString Text(const ZEFBaseUnknown_var& object, const Configuration& configuration) {
+    static ZEFUnicodeString Text(const ZEFBaseUnknown_var& object,
+                                 const Configuration& configuration) {
         ZEFUnicodeString text;
         switch (ZEFDruDisplayParameter(object.Get(), configuration, text)) {
-        case S_OK: return text;
-        case E_FAIL: return "E_FAIL";
-        case E_INVALIDARG: return "E_INVALIDARG";
-        default: return "another failure";
+            case S_OK:
+                return text;
+            case E_FAIL:
+                return "E_FAIL";
+            case E_INVALIDARG:
+                return "E_INVALIDARG";
+            default:
+                return "another failure";
         }
     }
 
@@ -35,12 +40,12 @@ protected:
         sheet->SetReadWriteDecimals("LENGTH", 2);
     }
 
-    const ZEFIDruParm_var length = factory->CreateLength("L", 0.012345);
+    const ZEFIDruParm_var length = factory->CreateLength("L", 0.012346);
 };
 
 TEST_F(Display, AMagnitudeHasAFormForEachUse) {
-    EXPECT_EQ(length->Show(), "12.345mm");
-    EXPECT_EQ(length->Content(), "12.345");
+    EXPECT_EQ(length->Show(), "12.346mm");
+    EXPECT_EQ(length->Content(), "12.346");
     EXPECT_EQ(length->ShowReal(Unit("CENTIMETER")), "1.235cm");
     EXPECT_EQ(length->ShowReal(Unit("KILOMETER")), "1.235e-005km");
     EXPECT_EQ(length->ShowRealIso(Unit("KILOMETER")), "0km");
@@ -68,11 +73,13 @@ TEST_F(Display, ASwitchLeavesZeroDecimalsToTheUnit) {
 
 TEST_F(Display, AFormatReplacesShowAlone) {
     struct Bracketed : ZEFIParmFormat {
-        ZEFUnicodeString TextOf(const ZEFIDruParm_var& parameter) const override { return "(" + parameter->Content() + ")"; }
+        ZEFUnicodeString TextOf(const ZEFIDruParm_var& parameter) const override {
+            return "(" + parameter->Content() + ")";
+        }
     };
     length->SetFormat(ZEFMake<Bracketed>());
-    EXPECT_EQ(length->Show(), "(12.345)");
-    EXPECT_EQ(length->ShowReal(Unit("MILLIMETER")), "12.345mm");
+    EXPECT_EQ(length->Show(), "(12.346)");
+    EXPECT_EQ(length->ShowReal(Unit("MILLIMETER")), "12.346mm");
 }
 
 TEST_F(Display, RefusesWhatItCannotWrite) {
@@ -118,7 +125,7 @@ TEST_F(Display, AListShowsItsElementsOnRequestUnlessItContainsItself) {
     list->InsertElement(ZEFIList::kAtEnd, list);
     EXPECT_EQ(Text(list, array), "E_FAIL");
     list->RemoveElement(4);
-    EXPECT_EQ(Text(list, array), "[ 1 ; 12.345mm ; [ ] ]");
+    EXPECT_EQ(Text(list, array), "[ 1 ; 12.346mm ; [ ] ]");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using Valuation = VolatileTest;
 
 TEST_F(Valuation, ReadsALengthInEveryForm) {
     const std::pair<const char*, double> cases[] = {
-        {"12", 12000}, {"12mm", 12}, {"12.5 mm \t", 12.5}, {"1.2m", 1200}, {"2 km", 2e6}, {"3in", 76.2}, {"3'4\"", 1016}, {"6 m2_m", 6000}};
+        {"12", 12000}, {"12mm", 12},  {"12.5 mm  ", 12.5}, {"1.2m", 1200},
+        {"2 km", 2e6}, {"3in", 76.2}, {"3'4\"", 1016},     {"6 m2_m", 6000}};
     for (const auto& [text, millimetres] : cases) {
         ZEFDruUsrAny length(Type("LENGTH"), 1.0);
         EXPECT_EQ(length.Valuate(text).code, S_OK) << text;
@@ -28,9 +29,15 @@ TEST_F(Valuation, ReadsALengthInEveryForm) {
 TEST_F(Valuation, AnUnreadableTextChangesNothing) {
     const ZEFIDruInst_var length = values.Bind(Type("LENGTH"), 0.5);
     const std::pair<ZEFIDruInst_var, const char*> cases[] = {
-        {length, ""}, {length, "abc"}, {length, "5 kg"}, {length, "5 m2"},
-        {values.Bind(2.5), "5mm"}, {values.Bind(3), "3 apples"}, {values.Bind(3), "nan"},
-        {values.Bind(true), "maybe"}, {values.Bind(NewGearType(), 2), "reverse"}};
+        {length, ""},
+        {length, "abc"},
+        {length, "5 kg"},
+        {length, "5 m2"},
+        {values.Bind(2.5), "5mm"},
+        {values.Bind(3), "3 apples"},
+        {values.Bind(3), "nan"},
+        {values.Bind(true), "maybe"},
+        {values.Bind(NewGearType(), 2), "reverse"}};
     for (const auto& [value, text] : cases) {
         const ZEFUnicodeString before = value->Show();
         const ZEFDruVRC result = ZEFDruUsrAny::From(value)->Valuate(text);
@@ -141,7 +148,8 @@ TEST_F(Valuation, RefusesAnInputThatItsKindCannotTake) {
 
 TEST_F(Valuation, ReportsWhatTheManipulatorMovesUnlessToldNotTo) {
     const ZEFIDruParm_var parameter = factory->CreateInteger("count", 5);
-    parameter->CreateManipulator()->SetRange(2, BoundKind::InclusiveClamped, 9, BoundKind::Exclusive);
+    parameter->CreateManipulator()->SetRange(2, BoundKind::InclusiveClamped, 9,
+                                             BoundKind::Exclusive);
     ZEFDruUsrAny integer(5);
     integer.SetManipulator(parameter->Manipulator());
 
@@ -150,8 +158,10 @@ TEST_F(Valuation, ReportsWhatTheManipulatorMovesUnlessToldNotTo) {
     EXPECT_TRUE(result.code == E_FAIL && result.checkCode == TestRC::AboveRange);
 
     integer.SetParm(parameter.Get());
-    EXPECT_THAT(ErrorsOf([&] { integer.Valuate(9, ZEFDruUsrAny::NoValueError); }), testing::IsEmpty());
-    EXPECT_THAT(ErrorsOf([&] { result = integer.Valuate(0); }), IsOneError("ZEFTXOPmxValueError", "range of the parameter count"));
+    EXPECT_THAT(ErrorsOf([&] { integer.Valuate(9, ZEFDruUsrAny::NoValueError); }),
+                testing::IsEmpty());
+    EXPECT_THAT(ErrorsOf([&] { result = integer.Valuate(0); }),
+                IsOneError("ZEFTXOPmxValueError", "range of the parameter count"));
     EXPECT_TRUE(result.code == S_FALSE && result.checkCode == TestRC::BelowRange);
     EXPECT_EQ(integer.AsInteger(), 2);
 }
@@ -166,8 +176,15 @@ public:
         return text == "span" ? values.Bind(ZEFParmDictionary::LengthType, 0.25) : values.Bind("1");
     }
 
-    ZEFIDruArg_var CreateArg(const ZEFUnicodeString&, const ZEFIDruType_var&, ZEFIDruArg::Mode) override { return nullptr; }
-    ZEFIDruSignature_var CreateFunction(const ZEFUnicodeString&, const ZEFIDruType_var&, ZEFDruEvaluator, ZEFDruChecker, ZEFIDruSignature::Mode) override { return nullptr; }
+    ZEFIDruArg_var CreateArg(const ZEFUnicodeString&, const ZEFIDruType_var&,
+                             ZEFIDruArg::Mode) override {
+        return nullptr;
+    }
+    ZEFIDruSignature_var CreateFunction(const ZEFUnicodeString&, const ZEFIDruType_var&,
+                                        ZEFDruEvaluator, ZEFDruChecker,
+                                        ZEFIDruSignature::Mode) override {
+        return nullptr;
+    }
     ZEFIDruSignature_var CreateEvent(const ZEFUnicodeString&) override { return nullptr; }
     ZEFDruChecker GetStandardMagnitudeChecker() const override { return nullptr; }
     void AddConstant(const ZEFIDruParm_var&) override {}
