@@ -159,6 +159,9 @@ protected:
         generated.generate({});
         generated.save(file);
         ZEFSession::End();
+        EXPECT_EQ(ZEFDruDictionary::GetLoadLibrary(), "ALL") << "the filler's settings stay";
+        ZEFDruDictionary::SetLoadLibrary("");
+        ZEFDruDictionary::SetDynamicLibrairies(0);
         loaded.RemoveAll();
         ZEFSession::Start();
         ZEFDruGlobalFunctions::InitializeLiteralsEnvironment();
