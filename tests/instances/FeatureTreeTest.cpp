@@ -1,6 +1,7 @@
 #include "tests/support/DocumentTest.h"
 #include "tests/support/RecordingListener.h"
 
+#include <pelmarix/services/ZEFDruParmServices.h>
 #include <platform/component/Registration.h>
 #include <platform/knowledge/ZEFIAllowUserInfo.h>
 #include <platform/knowledge/ZEFIDruFeature.h>
@@ -49,8 +50,7 @@ class ReasonCollector final : public ZEFIDruCalvexObjectFinder {
 public:
     HRESULT MarkModified(const ZEFBaseUnknown_var&, const ZEFBaseUnknown_var&, Change,
                          const char* reason) override {
-        if (std::string_view(reason).find("InstanceAdapter") != std::string::npos)
-            reasons.push_back(reason);
+        reasons.push_back(reason);
         return S_OK;
     }
     HRESULT CheckSavable(const ZEFBaseUnknown_var&, ZEFUnicodeString&) override { return S_OK; }
@@ -185,9 +185,16 @@ TEST_F(FeatureTreeTest, MissingUrlListsAreEmptyAndUnequalOnesEndAtTheShorter) {
     EXPECT_THAT(*info->GetNameOfURLs(), ElementsAre("A", "Stray"));
 }
 
-TEST_F(FeatureTreeTest, DataManagementHearsOfUserInformationAndOfARelationsParameters) {
+TEST_F(FeatureTreeTest, DataManagementHearsOfValuesUserInformationAndARelationsParameters) {
     container = document->CreateContainer("MirroredContainer");
     const ZEFIDruParm_var real = ZEFIDruParmFactory_var(container)->CreateReal("R", 1);
+    const ZEFHandle<ReasonCollector> finder = ZEFIDruCalvexObjectFinder_var(container);
+    finder->reasons.clear();
+
+    // A feature that is no instance has nobody to tell, but is marked all the same.
+    using Services = ZEFDruParmServices;
+    EXPECT_EQ(Services::PropagateChange(real, real, Services::KindOfChange::Value), E_FAIL);
+
     const ZEFIAllowUserInfo_var plain = NewFeature("Plain");
     plain->SetComment("Checked");
     plain->SetURL("http://example.org/a", "A", 0);
@@ -198,11 +205,12 @@ TEST_F(FeatureTreeTest, DataManagementHearsOfUserInformationAndOfARelationsParam
     const ZEFIParmPublisher_var relation = NewFeatureOfType("Relation");
     relation->Append(real);
     relation->RemoveChild(real);
-    EXPECT_THAT(ZEFHandle<ReasonCollector>(ZEFIDruCalvexObjectFinder_var(container))->reasons,
-                ElementsAre("ZEFDruInstanceAdapter::SetComment", "ZEFDruInstanceAdapter::SetURL",
-                            "ZEFDruInstanceAdapter::RemoveURLByName",
-                            "Append d'un parametre dans ZEFDruInstanceAdapter",
-                            "Remove d'un parametre dans ZEFDruInstanceAdapter"));
+    EXPECT_THAT(
+        finder->reasons,
+        ElementsAre("ZEFDruParmServices::PropagateChange", "ZEFDruInstanceAdapter::SetComment",
+                    "ZEFDruInstanceAdapter::SetURL", "ZEFDruInstanceAdapter::RemoveURLByName",
+                    "Append d'un parametre dans ZEFDruInstanceAdapter",
+                    "Remove d'un parametre dans ZEFDruInstanceAdapter"));
 }
 
 TEST_F(FeatureTreeTest, RightsDecideEditingAndBrowsing) {

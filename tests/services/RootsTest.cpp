@@ -3,6 +3,7 @@
 
 #include <host/ZEFParameterDocument.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
+#include <pelmarix/stored/ZEFDruGetParmFactory.h>
 #include <platform/component/FunctionLookup.h>
 #include <platform/documents/ZEFIDocId.h>
 #include <platform/documents/ZEFILinkableObject.h>
@@ -129,6 +130,17 @@ TEST_F(RootsTest, UserInterfaceComesBeforeTheArguments) {
     EXPECT_EQ(Services::GetLiteralsRootInUIContext(root), active.root);
 }
 
+TEST_F(RootsTest, SessionWithoutAScreenWritesItsMessagesAndAnswersNothing) {
+    const ZEFITxoInteractiveEnvironment_var session = ZEFSession::GetPtrSession();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(session->AskQuestion("Save", "Replace the file?", nullptr), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Save: Replace the file?\n");
+
+    const auto application = ZEFMake<ZEFApplication>();
+    RecordingEnvironment::AttachTo(*application).answer = 2;
+    EXPECT_EQ(session->AskQuestion("Save", "Replace the file?", nullptr), 2);
+}
+
 TEST_F(RootsTest, FathersLeadToTheTop) {
     const ZEFIDruParm_var width = Publish(factory->CreateLength("Width", 0.01));
     const ZEFISpecObject_var set = Services::GetCurrentParameterSet(root);
@@ -203,6 +215,10 @@ TEST_F(RootsTest, CollectionComesFromTheAutomationLibraryWithOneReference) {
     EXPECT_FALSE(Services::GetParametersCollection(root, false));
     const MORVAParameters_var collection = Services::GetParametersCollection(root, true);
     EXPECT_EQ(collection->ReferenceCount(), 1u);
+}
+
+TEST(Host, SuppliesTheResourceLibrarysFactory) {
+    EXPECT_TRUE(ZEFDruGetParmFactory()->IsVolatile());
 }
 
 TEST(ParameterServices, KeepTheirProcessWideState) {
