@@ -1,5 +1,6 @@
 #include "tests/support/DocumentTest.h"
 #include "tests/support/FakeRelation.h"
+#include "tests/support/FakeStructure.h"
 
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
@@ -7,6 +8,8 @@
 #include <platform/component/Registration.h>
 #include <platform/events/Callbacks.h>
 #include <platform/features/ZEFSpecObjServices.h>
+#include <platform/features/ZEFSpecNotification.h>
+#include <platform/structure/ZEFKezClusterUndoRedoNotif.h>
 #include <platform/knowledge/ZEFIDruRelationFactory.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/knowledge/ZEFIActivateInternal.h>
@@ -150,6 +153,22 @@ TEST_F(PersistentFactory, AnUndoSendsTheEventsAgainAndTellsEachManagerOnce) {
     EXPECT_EQ(displayChanges, 2);
     EXPECT_EQ(ZEFHandle<UndoWatcher>(ZEFIDruManageUndo_var(watched))->calls, "<>");
     for (const ZEFIDruParm_var& parameter : {attribute, child}) RemoveSubscriberCallbacks(root.Get(), parameter.Get());
+}
+
+TEST_F(PersistentFactory, AClustersContainerHearsOfUndoThroughItsSet) {
+    FakeClusters& clusters = FakeClusters::OfSession();
+    const ZEFIJurSetFactory_var cluster = clusters.CreateCluster(clusters.GetPlug(root));
+    const ZEFIJurContBasedSet_var set = cluster->CreateSet("Set", "ClusterContainer", "ClusterContainer");
+    // The container is there before its set is, so it takes a factory that has not subscribed yet.
+    ZEFIDruParmFactory_var(set->GetContainer())->InitUndoAndParameterSets();
+
+    const ZEFISpecObject_var watched = NewFeature("Watched");
+    ZEFSpecNotification touched({watched, watched});
+    ZEFKezClusterBeforeUndoRedoNotif before(&touched);
+    ZEFKezClusterAfterUndoRedoNotif after(&touched), empty(nullptr);
+    for (ZEFNotification* notification : std::initializer_list<ZEFNotification*>{&before, &after, &empty})
+        DispatchCallbacks(*set->GetEventPublisher(), *notification);
+    EXPECT_EQ(ZEFHandle<UndoWatcher>(ZEFIDruManageUndo_var(watched))->calls, "<<>");
 }
 
 // A copy of a parameter of another document, whose state is spelled by its name.

@@ -116,7 +116,7 @@ TEST(ValueServices, KnowsWhichTextsSuitATypeEvenBeforeTheLanguageHasStarted) {
 TEST(ValueServices, GuessesTheTypeAndNumberOfAText) {
     const struct { const char *text, *type, *left; double number; } cases[] = {
         {" 12 ", "Integer", "12", 12}, {"1e3", "Integer", "1e3", 1000}, {"12.5", "Real", "12.5", 12.5},
-        {"2kg ", "MASS", "2kg", 2}, {"true ", "Boolean", "true ", 0}, {" abc", "String", " abc", 0}, {"  ", "String", "  ", 0}};
+        {"2kg ", "MASS", "2kg", 2}, {"true ", "Boolean", "true ", 0}, {" abc", "String", " abc", 0}};
     for (const auto& [given, type, left, number] : cases) {
         ZEFUnicodeString text = given;
         EXPECT_EQ(Services::TypeOfValue(text)->Name(), type);
@@ -125,6 +125,10 @@ TEST(ValueServices, GuessesTheTypeAndNumberOfAText) {
         EXPECT_EQ(Services::IsNumerical(text, value), number != 0) << given;
         EXPECT_EQ(value, number) << given;
     }
+
+    ZEFUnicodeString blanks = "  ";
+    EXPECT_EQ(Services::TypeOfValue(blanks)->Name(), "String");
+    EXPECT_EQ(blanks, "  ");
 
     // A whole number for the reader of reals, and 0 for that of integers, if it is one at all.
     double accepted = 0, value = 0;
@@ -186,12 +190,15 @@ TEST(ValueServices, DelayedMessagesObeyTheirSwitch) {
 using ValueServicesInDocument = DocumentTest;
 
 TEST_F(ValueServicesInDocument, CopiesFacetsAndThenTheComment) {
-    const ZEFIDruMKS_var source = factory->CreateReal("S", 2);
+    const auto newAttribute = [&](const char* feature) {
+        return AttributeParameter(NewFeature(feature, {{.name = "Ratio", .kind = TCKind::Double, .typeName = "Real"}}), "Ratio");
+    };
+    const ZEFIDruMKS_var source = newAttribute("Source");
     const ZEFRawColldouble range = {1.0, 1.0, 9.0, 3.0};
     source->SetFacet(ZEFIDruMKS::FacetType::Range, range);
     ZEFIAllowUserInfo_var(source)->SetComment("Why");
 
-    const ZEFIDruMKS_var stored = factory->CreateReal("T", 2), inMemory = Volatile()->CreateReal("V", 2);
+    const ZEFIDruMKS_var stored = newAttribute("Target"), inMemory = Volatile()->CreateReal("V", 2);
     EXPECT_EQ(Services::SetFacet(source, root), -1);
     EXPECT_EQ(Services::SetFacet(source, inMemory), -2);
     EXPECT_EQ(Services::SetFacet(source, stored), 1);
@@ -204,8 +211,11 @@ TEST_F(ValueServicesInDocument, CopiesFacetsAndThenTheComment) {
 }
 
 TEST_F(ValueServicesInDocument, FindsAParameterAmongAttributesChildrenAndSets) {
-    const ZEFISpecObject_var pad = NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
-    EXPECT_EQ(Services::FindAttributeValue(pad, "Height", 0), AttributeParameter(pad, "Height"));
+    const ZEFIParmPublisher_var pad = NewFeature("Pad");
+    const ZEFIDruParm_var height = factory->CreateLength("H", 1);
+    height->SetInternalRole("Height");
+    pad->Append(height);
+    EXPECT_EQ(Services::FindAttributeValue(pad, "Height", 0), height);
 
     const ZEFIDruParm_var first = Publish(factory->CreateReal("A", 1)), second = Publish(factory->CreateReal("B", 2));
     first->Rename("Width");

@@ -33,6 +33,7 @@ public:
 
     // Makes the built-in types and fills every handle and key, unless that is done.
     void InitStaticForLanguage();
+    void InitStatic() { InitStaticForLanguage(); }
 
     // Whether Init has been called since the last Clear.
     static bool UnitsInitialized();

@@ -88,7 +88,7 @@ public:
     static ComparisonResult CompareParametersValues(const ZEFIDruParm_var& first,
                                                     const ZEFIDruParm_var& second, unsigned flags);
 
-    // Texts of values. Those that name no type need the language to have started.
+    // Texts of values.
 
     // Whether the text is a number, with or without a unit; the value is in MKS.
     static ZEFDru::Boolean IsNumerical(const ZEFUnicodeString& text, double& value);
