@@ -1,26 +1,26 @@
 #include "tests/support/DocumentTest.h"
 #include "tests/support/FakeRelation.h"
-#include "tests/support/FakeStructure.h"
 
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/types/ZEFDruContext.h>
 #include <platform/component/Registration.h>
 #include <platform/events/Callbacks.h>
-#include <platform/features/ZEFSpecObjServices.h>
-#include <platform/features/ZEFSpecNotification.h>
-#include <platform/structure/ZEFKezClusterUndoRedoNotif.h>
-#include <platform/knowledge/ZEFIDruRelationFactory.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
+#include <platform/features/ZEFSpecNotification.h>
+#include <platform/features/ZEFSpecObjServices.h>
 #include <platform/knowledge/ZEFIActivateInternal.h>
 #include <platform/knowledge/ZEFIDruInst.h>
 #include <platform/knowledge/ZEFIDruManageUndo.h>
+#include <platform/knowledge/ZEFIDruRelationFactory.h>
 #include <platform/knowledge/ZEFIDruType.h>
 #include <platform/knowledge/ZEFIList.h>
 #include <platform/knowledge/ZEFIParmTolerance.h>
 #include <platform/knowledge/ZEFISynchronize.h>
 #include <platform/resources/SettingsSheets.h>
 #include <platform/resources/ZEFIWuxToleranceSheetSettingAtt.h>
+#include <platform/structure/ZEFKezClusterUndoRedoNotif.h>
+#include <platform/structure/ZEFKezSessionContextFactory.h>
 
 #include <string>
 
@@ -29,20 +29,26 @@ namespace {
 using PersistentFactory = DocumentTest;
 
 TEST_F(PersistentFactory, MakesADefaultParameterOfEachLiteralType) {
-    const struct { const char *type, *shown; } cases[] = {{"Integer", "0"}, {"String", ""}, {"Real", "0"}, {"MASS", "0kg"}, {"Boolean", "false"}, {"CheckSeverity", "Silent"}};
+    const struct {
+        const char *type, *shown;
+    } cases[] = {{"Integer", "0"}, {"String", ""},       {"Real", "0"},
+                 {"MASS", "0kg"},  {"Boolean", "false"}, {"CheckSeverity", "Silent"}};
     for (const auto& [type, shown] : cases) {
-        const ZEFIDruParm_var parameter = factory->CreateOfType(ZEFParmDictionary::FindType(type), type);
+        const ZEFIDruParm_var parameter =
+            factory->CreateOfType(ZEFParmDictionary::FindType(type), type);
         EXPECT_EQ(parameter->Type()->Name(), type);
         EXPECT_EQ(parameter->Show(), shown);
         EXPECT_EQ(Find(type), parameter);
     }
     EXPECT_TRUE(ZEFAnswers<ZEFIList>(factory->CreateOfType(ZEFDruContext::ListType, "Items")));
-    EXPECT_TRUE(ZEFISpecObject_var(factory->CreateTime({}, 1))->GetDisplayName().StartsWith("TIME."));
+    EXPECT_TRUE(
+        ZEFISpecObject_var(factory->CreateTime({}, 1))->GetDisplayName().StartsWith("TIME."));
 }
 
 TEST_F(PersistentFactory, LeavesNothingBehindWhenItMakesNoParameter) {
     const int members = container->ListMembers("ZEFBaseUnknown").Size();
-    for (const char* type : {"Unknown", "Date", "ParameterSet", "METER"}) EXPECT_FALSE(factory->CreateParameter(type, nullptr, "P", nullptr)) << type;
+    for (const char* type : {"Unknown", "Date", "ParameterSet", "METER"})
+        EXPECT_FALSE(factory->CreateParameter(type, nullptr, "P", nullptr)) << type;
     EXPECT_FALSE(factory->CreateOfType(ZEFParmDictionary::FeatureType, "P"));
     EXPECT_EQ(container->ListMembers("ZEFBaseUnknown").Size(), members);
 }
@@ -54,7 +60,8 @@ TEST_F(PersistentFactory, GivesLengthsAndAnglesTheDefaultTolerances) {
     EXPECT_FALSE(ZEFIParmTolerance_var(factory->CreateLength("Off", 1))->Exist());
 
     sheet->SetActivation(1);
-    const ZEFIParmTolerance_var length = factory->CreateLength("L", 1), angle = factory->CreateAngle("A", 1);
+    const ZEFIParmTolerance_var length = factory->CreateLength("L", 1),
+                                angle = factory->CreateAngle("A", 1);
     EXPECT_DOUBLE_EQ(length->GetMinimumTolerance(), -1);
     EXPECT_DOUBLE_EQ(length->GetMaximumTolerance(), 2);
     EXPECT_DOUBLE_EQ(angle->GetMaximumTolerance(), 4);
@@ -62,14 +69,16 @@ TEST_F(PersistentFactory, GivesLengthsAndAnglesTheDefaultTolerances) {
 }
 
 TEST_F(PersistentFactory, CopiesAParameterWhereverItLives) {
-    const ZEFISpecObject_var pad = NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
+    const ZEFISpecObject_var pad =
+        NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
     const ZEFIDruParm_var attribute = AttributeParameter(pad, "Height");
     attribute->Valuate(0.025);
     const ZEFIDruParm_var driven = factory->CreateLength("Driven", 0.025);
     driven->SetRelation(FakeRelation::Create(container, {}, {driven}));
 
     const TestDocument other;
-    for (const ZEFIDruParm_var& source : {ZEFParmDictionary::GetVolatileFactory()->CreateLength("V", 0.025), attribute, driven}) {
+    for (const ZEFIDruParm_var& source :
+         {ZEFParmDictionary::GetVolatileFactory()->CreateLength("V", 0.025), attribute, driven}) {
         const ZEFIDruParm_var copy = other.factory->CopyParameter(source, false);
         EXPECT_EQ(copy->Show(), "25mm");
         EXPECT_EQ(ZEFISpecObject_var(copy)->GetFeatContainer(), other.container);
@@ -111,8 +120,10 @@ ZEF_REGISTER(CodeExtension<FakeCopier, ZEFIDruRelationFactory>("CopyingContainer
 TEST_F(PersistentFactory, CopiesAFormulaOntoTheCopyButNoOtherRelation) {
     const ZEFIDruParmFactory_var copying = document->CreateContainer("CopyingContainer");
     for (const bool isFormula : {true, false}) {
-        const ZEFIDruParm_var input = factory->CreateReal("In", 7), output = factory->CreateReal("Out", 1);
-        output->SetRelation(FakeRelation::Create(container, {input}, {output}, isFormula ? "RelationExpFct" : "RelationExpPg"));
+        const ZEFIDruParm_var input = factory->CreateReal("In", 7),
+                              output = factory->CreateReal("Out", 1);
+        output->SetRelation(FakeRelation::Create(container, {input}, {output},
+                                                 isFormula ? "RelationExpFct" : "RelationExpPg"));
         EXPECT_EQ(copying->CopyParameter(output, true)->Value()->AsReal(), isFormula ? 7 : 1);
         EXPECT_EQ(output->Value()->AsReal(), 1);
     }
@@ -121,7 +132,8 @@ TEST_F(PersistentFactory, CopiesAFormulaOntoTheCopyButNoOtherRelation) {
 TEST_F(PersistentFactory, APlaceholderRemembersTheTypeThatIsGone) {
     factory->CreateDeletedFeature(ZEFParmDictionary::LengthType, "Gone");
     Reload();
-    EXPECT_EQ(ZEFISpecAttrAccess_var(Find("Gone"))->GetString(ZEFDRU_SPECKEY_DeletedFeatureType), "LENGTH");
+    EXPECT_EQ(ZEFISpecAttrAccess_var(Find("Gone"))->GetString(ZEFDRU_SPECKEY_DeletedFeatureType),
+              "LENGTH");
 }
 
 class UndoWatcher final : public ZEFIDruManageUndo {
@@ -137,8 +149,10 @@ public:
 ZEF_REGISTER(DataExtension<UndoWatcher, ZEFIDruManageUndo>("WatchedType"));
 
 TEST_F(PersistentFactory, AnUndoSendsTheEventsAgainAndTellsEachManagerOnce) {
-    const ZEFISpecObject_var watched = NewFeature("Watched", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
-    const ZEFIDruParm_var attribute = AttributeParameter(watched, "Height"), child = factory->CreateReal("C", 1);
+    const ZEFISpecObject_var watched =
+        NewFeature("Watched", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
+    const ZEFIDruParm_var attribute = AttributeParameter(watched, "Height"),
+                          child = factory->CreateReal("C", 1);
     ZEFIParmPublisher_var(watched)->Append(child);
     factory->InitUndoAndParameterSets();  // A second time, which must not subscribe again.
     Edit([&] {
@@ -148,25 +162,49 @@ TEST_F(PersistentFactory, AnUndoSendsTheEventsAgainAndTellsEachManagerOnce) {
 
     int displayChanges = 0;
     for (const ZEFIDruParm_var& parameter : {attribute, child})
-        AddCallback(root.Get(), parameter.Get(), "OnChangeVisu", [&](const ZEFEventCall&) { ++displayChanges; });
+        AddCallback(root.Get(), parameter.Get(), "OnChangeVisu",
+                    [&](const ZEFEventCall&) { ++displayChanges; });
     Undo();
     EXPECT_EQ(displayChanges, 2);
     EXPECT_EQ(ZEFHandle<UndoWatcher>(ZEFIDruManageUndo_var(watched))->calls, "<>");
-    for (const ZEFIDruParm_var& parameter : {attribute, child}) RemoveSubscriberCallbacks(root.Get(), parameter.Get());
+    for (const ZEFIDruParm_var& parameter : {attribute, child})
+        RemoveSubscriberCallbacks(root.Get(), parameter.Get());
 }
 
+// Makes each container of the type "SetContainer" its own set, and that set its own publisher.
+class OwnSet final : public ZEFIJurSet {
+    ZEF_DECLARE_CLASS(OwnSet)
+
+public:
+    ZEFUnicodeString GetName() const override { return {}; }
+    ZEFUnicodeString GetType() const override { return {}; }
+    ZEFIJurCluster_var GetCluster() const override { return nullptr; }
+    ZEFBaseUnknown_var GetEventPublisher() const override { return this; }
+};
+
+class OwnSets final : public ZEFIKezSessionContext {
+    ZEF_DECLARE_CLASS(OwnSets)
+
+public:
+    ZEFIJurSet_var GetSet(const ZEFBaseUnknown_var& container) const override { return container; }
+    ZEFIJurClusterPlug_var GetPlug(const ZEFBaseUnknown_var&) override { return nullptr; }
+    ZEFListValZEFIJurCluster_var ListAttachedClusters(const ZEFDocument&) const override {
+        return {};
+    }
+    ZEFIJurCluster_var CreateCluster(const ZEFIJurClusterPlug_var&) override { return nullptr; }
+};
+
 TEST_F(PersistentFactory, AClustersContainerHearsOfUndoThroughItsSet) {
-    FakeClusters& clusters = FakeClusters::OfSession();
-    const ZEFIJurSetFactory_var cluster = clusters.CreateCluster(clusters.GetPlug(root));
-    const ZEFIJurContBasedSet_var set = cluster->CreateSet("Set", "ClusterContainer", "ClusterContainer");
-    // The container is there before its set is, so it takes a factory that has not subscribed yet.
-    ZEFIDruParmFactory_var(set->GetContainer())->InitUndoAndParameterSets();
+    ZEF_REGISTER(CodeExtension<OwnSet, ZEFIJurSet>("SetContainer"));
+    ZEF_REGISTER(CodeExtension<OwnSets, ZEFIKezSessionContext>("ZEFSession"));
+    const ZEFIJurSet_var set = document->CreateContainer("SetContainer");
 
     const ZEFISpecObject_var watched = NewFeature("Watched");
     ZEFSpecNotification touched({watched, watched});
     ZEFKezClusterBeforeUndoRedoNotif before(&touched);
     ZEFKezClusterAfterUndoRedoNotif after(&touched), empty(nullptr);
-    for (ZEFNotification* notification : std::initializer_list<ZEFNotification*>{&before, &after, &empty})
+    for (ZEFNotification* notification :
+         std::initializer_list<ZEFNotification*>{&before, &after, &empty})
         DispatchCallbacks(*set->GetEventPublisher(), *notification);
     EXPECT_EQ(ZEFHandle<UndoWatcher>(ZEFIDruManageUndo_var(watched))->calls, "<<>");
 }
@@ -177,7 +215,8 @@ class NamedCopy final : public ZEFISynchronize {
 
 public:
     HRESULT GetSynchronizationState(State& state) const override {
-        state = ZEFISpecObject_var(this)->GetName() == "Current" ? State::Synchronized : State::NotSynchronized;
+        state = ZEFISpecObject_var(this)->GetName() == "Current" ? State::Synchronized
+                                                                 : State::NotSynchronized;
         return S_OK;
     }
     HRESULT Synchronize() override { return E_NOTIMPL; }
@@ -188,7 +227,8 @@ class NamedLink final : public ZEFIActivateInternal {
 
 public:
     HRESULT GetActivationState(State& state) const override {
-        state = ZEFISpecObject_var(this)->GetName() == "Suspended" ? State::Deactivated : State::Activated;
+        state = ZEFISpecObject_var(this)->GetName() == "Suspended" ? State::Deactivated
+                                                                   : State::Activated;
         return S_OK;
     }
 };
@@ -198,7 +238,8 @@ TEST_F(PersistentFactory, WakingMarksTheStaleExternalParameters) {
     ZEF_REGISTER(CodeExtension<NamedLink, ZEFIActivateInternal>("Integer"));
     const ZEFISpecObject_var externals = NewFeatureOfType("ParameterSet", "ExternalParameterSet");
     root->Append(externals);
-    for (const char* name : {"Current", "Suspended", "Stale"}) ZEFIParmPublisher_var(externals)->Append(factory->CreateInteger(name, 1));
+    for (const char* name : {"Current", "Suspended", "Stale"})
+        ZEFIParmPublisher_var(externals)->Append(factory->CreateInteger(name, 1));
     Reload();
     EXPECT_FALSE(ZEFSpecObjServices::MustBeRebuilt(Find("Current")));
     EXPECT_FALSE(ZEFSpecObjServices::MustBeRebuilt(Find("Suspended")));

@@ -25,14 +25,22 @@ using Services = ZEFDruValueServices;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-ZEFIDruParmFactory_var Volatile() { return ZEFParmDictionary::GetVolatileFactory(); }
+ZEFIDruParmFactory_var Volatile() {
+    return ZEFParmDictionary::GetVolatileFactory();
+}
 
-ZEFIDruType_var Type(const char* name) { return ZEFDruTypeDico::FindType(name); }
+ZEFIDruType_var Type(const char* name) {
+    return ZEFDruTypeDico::FindType(name);
+}
 
 TEST(ValueServices, TheRelativeTestFollowsTheForcedMode) {
-    const struct { unsigned mode; std::int16_t level; bool same, close; } cases[] = {
-        {2, 0, true, true}, {2, -5, true, true}, {2, 8029, true, true}, {2, 8030, false, false},
-        {2, 14010, true, false}, {1, 0, false, false}, {0, 8030, true, true}};
+    const struct {
+        unsigned mode;
+        std::int16_t level;
+        bool same, close;
+    } cases[] = {{2, 0, true, true},      {2, -5, true, true},     {2, 8029, true, true},
+                 {2, 8030, false, false}, {2, 14010, true, false}, {1, 0, false, false},
+                 {0, 8030, true, true}};
     for (const auto& [mode, level, same, close] : cases) {
         Services::ForceChangeValueR14(mode);
         Services::ForceChangeValue(level);
@@ -65,7 +73,11 @@ TEST(ValueServices, OrdersValuesOfAnyKind) {
     const auto text = [&](const char* value) { return make->CreateString({}, value); };
     const ZEFIDruParm_var three = make->CreateInteger({}, 3), yes = make->CreateBoolean({}, true);
     const ZEFIDruParm_var unset = make->CreateOfType(Type("Real"), {});
-    const struct { ZEFIDruParm_var first, second; unsigned flags; Services::ComparisonResult result; } cases[] = {
+    const struct {
+        ZEFIDruParm_var first, second;
+        unsigned flags;
+        Services::ComparisonResult result;
+    } cases[] = {
         {three, real(3), 0, Services::Equal},
         {three, real(3), Services::SameType, Services::Different},
         {real(1), real(1 + 1e-12), 0, Services::Less},
@@ -87,22 +99,31 @@ TEST(ValueServices, OrdersValuesOfAnyKind) {
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
         EXPECT_EQ(Services::CompareParametersValues(row.first, row.second, row.flags), row.result);
-        EXPECT_EQ(Services::CompareParametersValues(row.second, row.first, row.flags), row.result == Services::Less ? Services::Greater : row.result);
+        EXPECT_EQ(Services::CompareParametersValues(row.second, row.first, row.flags),
+                  row.result == Services::Less ? Services::Greater : row.result);
     }
 }
 
 TEST(ValueServices, OrdersDatesBeyond2038) {
-    const auto date = [](std::int64_t seconds) { return ZEFDruUsrFactory::Current()->Bind(ZEFTime(seconds)); };
+    const auto date = [](std::int64_t seconds) {
+        return ZEFDruUsrFactory::Current()->Bind(ZEFTime(seconds));
+    };
     EXPECT_EQ(Services::CompareValues(date(1'000'000'000), date(4'000'000'000)), Services::Less);
     EXPECT_EQ(Services::CompareValues(date(4'000'000'001), date(4'000'000'000)), Services::Greater);
 }
 
 TEST(ValueServices, KnowsWhichTextsSuitATypeEvenBeforeTheLanguageHasStarted) {
-    const struct { const char* type; const char* text; bool suits; } cases[] = {
-        {"Integer", "", true}, {"Integer", "1.0e1", true}, {"Integer", "2.5", false}, {"Integer", "2147483648", false},
-        {"Boolean", "FALSE ", true}, {"Boolean", " true", false}, {"LENGTH", "3in", true}, {"LENGTH", "3kg", false},
-        {"String", "3kg", true}, {"Enumere", "3", false}};
-    for (const auto& [type, text, suits] : cases) EXPECT_EQ(Services::TypeIsCompliant(Type(type), text), suits) << type << ' ' << text;
+    const struct {
+        const char* type;
+        const char* text;
+        bool suits;
+    } cases[] = {{"Integer", "", true},       {"Integer", "1.0e1", true},
+                 {"Integer", "2.5", false},   {"Integer", "2147483648", false},
+                 {"Boolean", "FALSE ", true}, {"Boolean", " true", false},
+                 {"LENGTH", "3in", true},     {"LENGTH", "3kg", false},
+                 {"String", "3kg", true},     {"Enumere", "3", false}};
+    for (const auto& [type, text, suits] : cases)
+        EXPECT_EQ(Services::TypeIsCompliant(Type(type), text), suits) << type << ' ' << text;
     EXPECT_FALSE(ZEFDruContext::ObjectType);
 
     const ZEFIDruType_var finish = Services::CreateEnumereType("Finish", {}, {"Matt"}, {});
@@ -114,9 +135,12 @@ TEST(ValueServices, KnowsWhichTextsSuitATypeEvenBeforeTheLanguageHasStarted) {
 }
 
 TEST(ValueServices, GuessesTheTypeAndNumberOfAText) {
-    const struct { const char *text, *type, *left; double number; } cases[] = {
-        {" 12 ", "Integer", "12", 12}, {"1e3", "Integer", "1e3", 1000}, {"12.5", "Real", "12.5", 12.5},
-        {"2kg ", "MASS", "2kg", 2}, {"true ", "Boolean", "true ", 0}, {" abc", "String", " abc", 0}};
+    const struct {
+        const char *text, *type, *left;
+        double number;
+    } cases[] = {{" 12 ", "Integer", "12", 12},    {"1e3", "Integer", "1e3", 1000},
+                 {"12.5", "Real", "12.5", 12.5},   {"2kg ", "MASS", "2kg", 2},
+                 {"true ", "Boolean", "true ", 0}, {" abc", "String", " abc", 0}};
     for (const auto& [given, type, left, number] : cases) {
         ZEFUnicodeString text = given;
         EXPECT_EQ(Services::TypeOfValue(text)->Name(), type);
@@ -137,9 +161,15 @@ TEST(ValueServices, GuessesTheTypeAndNumberOfAText) {
 }
 
 TEST(ValueServices, CutsAKnownUnitOffAText) {
-    const struct { const char* text; bool keep; const char *extension, *left; } cases[] = {
-        {"Length ( mm )", false, "mm", "Length "}, {"`a`(mm) x", true, "(mm) x", "`a`"}, {"`a (mm)`", true, "", "`a (mm)`"},
-        {"a (big)", true, "", "a (big)"}, {"a )mm(", true, "", "a )mm("}};
+    const struct {
+        const char* text;
+        bool keep;
+        const char *extension, *left;
+    } cases[] = {{"Length ( mm )", false, "mm", "Length "},
+                 {"`a`(mm) x", true, "(mm) x", "`a`"},
+                 {"`a (mm)`", true, "", "`a (mm)`"},
+                 {"a (big)", true, "", "a (big)"},
+                 {"a )mm(", true, "", "a )mm("}};
     for (const auto& [given, keep, extension, left] : cases) {
         ZEFUnicodeString text = given;
         EXPECT_EQ(Services::ExtractUnitExtension(text, keep), extension);
@@ -154,8 +184,10 @@ TEST(ValueServices, EnclosesThePathsThatCannotBeWrittenPlainly) {
         ZEFUnicodeString corrected = "unwritten";
         return Services::ValidPathname(path, corrected) ? path : corrected;
     };
-    for (const char* path : {"Length.1", "Set1\\Pad.1\\Length", "a_b", "abc.", "a\\"}) EXPECT_EQ(written(path), path);
-    for (const ZEFUnicodeString path : {"1abc", "_abc", ".abc", "a b", "a.b", "a.1b", "a.\\b", "a\\1", "a\\_b", "\\", "é", "`"})
+    for (const char* path : {"Length.1", "Set1\\Pad.1\\Length", "a_b", "abc.", "a\\"})
+        EXPECT_EQ(written(path), path);
+    for (const ZEFUnicodeString path :
+         {"1abc", "_abc", ".abc", "a b", "a.b", "a.1b", "a.\\b", "a\\1", "a\\_b", "\\", "é", "`"})
         EXPECT_EQ(written(path), "`" + path + "`");
     EXPECT_EQ(written(""), "unwritten");
     EXPECT_EQ(written("`a b`"), "unwritten");
@@ -168,8 +200,13 @@ TEST(ValueServices, EnclosesThePathsThatCannotBeWrittenPlainly) {
 }
 
 TEST(ValueServices, TheDefaultStepIsOneCurrentUnit) {
-    const struct { const char *type, *unit; double step; } cases[] = {
-        {"LENGTH", "MILLIMETER", 1}, {"LENGTH", "METER", 1000}, {"TEMPERATURE", "CELSIUS", 1}, {"TEMPERATURE", "FAHRENT", 5.0 / 9}};
+    const struct {
+        const char *type, *unit;
+        double step;
+    } cases[] = {{"LENGTH", "MILLIMETER", 1},
+                 {"LENGTH", "METER", 1000},
+                 {"TEMPERATURE", "CELSIUS", 1},
+                 {"TEMPERATURE", "FAHRENT", 5.0 / 9}};
     for (const auto& [type, unit, step] : cases) {
         ZEFParmDictionary::FindMagnitude(type)->SetCurrentUnit(ZEFParmDictionary::FindUnit(unit));
         const ZEFIDruParm_var parameter = Volatile()->CreateOfType(Type(type), "P");
@@ -191,7 +228,9 @@ using ValueServicesInDocument = DocumentTest;
 
 TEST_F(ValueServicesInDocument, CopiesFacetsAndThenTheComment) {
     const auto newAttribute = [&](const char* feature) {
-        return AttributeParameter(NewFeature(feature, {{.name = "Ratio", .kind = TCKind::Double, .typeName = "Real"}}), "Ratio");
+        return AttributeParameter(
+            NewFeature(feature, {{.name = "Ratio", .kind = TCKind::Double, .typeName = "Real"}}),
+            "Ratio");
     };
     const ZEFIDruMKS_var source = newAttribute("Source");
     const ZEFRawColldouble range = {1.0, 1.0, 9.0, 3.0};
@@ -213,11 +252,12 @@ TEST_F(ValueServicesInDocument, CopiesFacetsAndThenTheComment) {
 TEST_F(ValueServicesInDocument, FindsAParameterAmongAttributesChildrenAndSets) {
     const ZEFIParmPublisher_var pad = NewFeature("Pad");
     const ZEFIDruParm_var height = factory->CreateLength("H", 1);
-    height->SetInternalRole("Height");
+    height->Rename("Height");
     pad->Append(height);
     EXPECT_EQ(Services::FindAttributeValue(pad, "Height", 0), height);
 
-    const ZEFIDruParm_var first = Publish(factory->CreateReal("A", 1)), second = Publish(factory->CreateReal("B", 2));
+    const ZEFIDruParm_var first = Publish(factory->CreateReal("A", 1)),
+                          second = Publish(factory->CreateReal("B", 2));
     first->Rename("Width");
     second->Rename("Width");
     second->SetUserAccess(ZEFIDruParm::UserAccessMode::Dynamic);
