@@ -43,12 +43,13 @@ ZEFUnicodeString ZEFDruParmSpec::Pathname(const ZEFIParmPublisher_var& publisher
 
 ZEFUnicodeString ZEFDruParmSpec::Pathname(const ZEFIParmPublisher_var& publisher,
                                           ZEFUnicodeString* localName) const {
-    return ZEFGlobalFunctions2::GetNamingManager()->GetPathname(GetObject(), publisher, false,
-                                                                false, localName);
+    return ZEFGlobalFunctions2::GetNamingManager()->GetPathname(
+        GetObject(), publisher, /*relative=*/false, /*plain=*/false, localName);
 }
 
 ZEFUnicodeString ZEFDruParmSpec::RelativeName(const ZEFIParmPublisher_var& publisher) const {
-    return ZEFGlobalFunctions2::GetNamingManager()->GetPathname(GetObject(), publisher, true, true);
+    return ZEFGlobalFunctions2::GetNamingManager()->GetPathname(GetObject(), publisher,
+                                                                /*relative=*/true, /*plain=*/true);
 }
 
 ZEFUnicodeString ZEFDruParmSpec::Role(const ZEFIParmPublisher_var&) const {

@@ -56,6 +56,7 @@ T Read(const ZEFDruUsrAny& value, HRESULT (ZEFDruUsrAny::*reader)(T&) const) {
 
 ZEFDruUsrAny::ZEFDruUsrAny(ZEFIDruType_var type, ZEFDruKind kind, Content content)
     : _kind(kind), _content(std::move(content)), _type(std::move(type)) {
+    if (kind == DruMagnitudeKind) _magnitude = _type;
     tracked.Constructed(this);
 }
 
@@ -134,11 +135,6 @@ std::uint32_t ZEFDruUsrAny::Release() const {
     return ZEFIDruInst::Release();
 }
 
-ZEFIDruMagnitude_var ZEFDruUsrAny::Magnitude() const {
-    if (_kind != DruMagnitudeKind) return nullptr;
-    return _type;
-}
-
 HRESULT ZEFDruUsrAny::AsInteger(int& value) const {
     value = 0;
     switch (_kind) {
@@ -188,8 +184,8 @@ HRESULT ZEFDruUsrAny::AsStored(double& value) const {
 
 HRESULT ZEFDruUsrAny::AsReal(double& mksValue) const {
     const HRESULT result = AsStored(mksValue);
-    if (const ZEFIDruMagnitude_var magnitude = Magnitude())
-        if (const ZEFIDruUnit_var storageUnit = magnitude->StorageUnit())
+    if (_magnitude)
+        if (const ZEFIDruUnit_var storageUnit = _magnitude->StorageUnit())
             mksValue = storageUnit->ToMKS(mksValue);
     return result;
 }
@@ -276,7 +272,7 @@ ZEFDru::Boolean ZEFDruUsrAny::Compare(const ZEFIDruInst_var& other) const {
             return CompareReals(AsInteger(), other->AsReal());
         case DruMagnitudeKind:
             if (_type == otherType)
-                return CompareStored(AsStored(), other->AsStored(), Magnitude().Get());
+                return CompareStored(AsStored(), other->AsStored(), _magnitude.Get());
             [[fallthrough]];
         case DruRealKind:
             return CompareReals(AsReal(), other->AsReal());

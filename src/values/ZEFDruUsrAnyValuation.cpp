@@ -156,7 +156,7 @@ ZEFDruVRC ZEFDruUsrAny::Valuate(int value, unsigned flags) {
             return ValuateString(ZEFDruContext::ItoA(value), flags);
         case DruIntegerKind: {
             double number = value;
-            const ZEFDruVRC result = CheckValue(number, std::get<int>(_content), nullptr, flags);
+            const ZEFDruVRC result = CheckValue(number, std::get<int>(_content), flags);
             ReportValueError(result, flags);
             if (result.Changed()) _content = ZEFSaturateToInt(number);
             return result;
@@ -167,25 +167,24 @@ ZEFDruVRC ZEFDruUsrAny::Valuate(int value, unsigned flags) {
 }
 
 ZEFDruVRC ZEFDruUsrAny::Valuate(double mksValue, unsigned flags) {
-    const ZEFIDruMagnitude_var magnitude = Magnitude();
-    if (!magnitude) return ValuateStored(mksValue, flags);
+    if (!_magnitude) return ValuateStored(mksValue, flags);
 
     double number = mksValue;
-    const ZEFIDruUnit_var storageUnit = magnitude->StorageUnit();
+    const ZEFIDruUnit_var storageUnit = _magnitude->StorageUnit();
     if (flags & InDisplayUnit) {
         const ZEFIDruUnit_var displayUnit =
-            ZEFDruScaleManagement::CurrentUnit(magnitude, GetParm().Get());
-        if (displayUnit == storageUnit) return StoreReal(number, magnitude.Get(), flags);
+            ZEFDruScaleManagement::CurrentUnit(_magnitude, GetParm().Get());
+        if (displayUnit == storageUnit) return StoreReal(number, flags);
         number = displayUnit->ToMKS(number);
     }
-    return StoreReal(storageUnit ? storageUnit->FromMKS(number) : number, magnitude.Get(), flags);
+    return StoreReal(storageUnit ? storageUnit->FromMKS(number) : number, flags);
 }
 
 ZEFDruVRC ZEFDruUsrAny::ValuateStored(double value, unsigned flags) {
     switch (_kind) {
         case DruRealKind:
         case DruMagnitudeKind:
-            return StoreReal(value, Magnitude().Get(), flags);
+            return StoreReal(value, flags);
         case DruDateKind:
         case DruIntegerKind:
             return std::isnan(value) ? Refused() : Valuate(zef::ToInteger(value), flags);
@@ -225,13 +224,12 @@ ZEFDruVRC ZEFDruUsrAny::ValuateReal(const ZEFUnicodeString& text, unsigned flags
         flags &= ~InDisplayUnit;  // The text names its own unit.
     }
 
-    const ZEFIDruMagnitude_var magnitude = Magnitude();
-    const std::optional<Decoded> decoded = DecodeRealFromString(text, magnitude, flags);
+    const std::optional<Decoded> decoded = DecodeRealFromString(text, _magnitude, flags);
     if (!decoded) return WrongFormat();
     if (_kind == DruIntegerKind && _type->IsaInteger() && !SuitsAnInteger(decoded->number, flags))
         return WrongFormat();
 
-    if (decoded->inStorageUnit) return StoreReal(decoded->number, magnitude.Get(), flags);
+    if (decoded->inStorageUnit) return StoreReal(decoded->number, flags);
     return Valuate(decoded->number, flags);
 }
 
@@ -295,17 +293,16 @@ ZEFDruVRC ZEFDruUsrAny::ValuateString(const ZEFUnicodeString& text, unsigned fla
     return result;
 }
 
-ZEFDruVRC ZEFDruUsrAny::StoreReal(double value, const ZEFIDruMagnitude* magnitude, unsigned flags) {
+ZEFDruVRC ZEFDruUsrAny::StoreReal(double value, unsigned flags) {
     double& stored = std::get<double>(_content);
-    const ZEFDruVRC result = CheckValue(value, stored, magnitude, flags);
+    const ZEFDruVRC result = CheckValue(value, stored, flags);
     ReportValueError(result, flags);
     if (result.Changed()) stored = value;
     return result;
 }
 
 // May adjust the value: to the previous one, to zero or to a bound.
-ZEFDruVRC ZEFDruUsrAny::CheckValue(double& value, double previous,
-                                   const ZEFIDruMagnitude* magnitude, unsigned flags) const {
+ZEFDruVRC ZEFDruUsrAny::CheckValue(double& value, double previous, unsigned flags) const {
     ZEFDruVRC result;
     if (flags & NoCheck) return result;
     if (std::isnan(value) || ((flags & RejectNonFinite) && std::isinf(value))) return Invalid();
@@ -317,7 +314,7 @@ ZEFDruVRC ZEFDruUsrAny::CheckValue(double& value, double previous,
         value = previous;
         result = ZEFDruVRC(S_FALSE);
     }
-    if (IsBelowTolerance(value, magnitude)) {
+    if (IsBelowTolerance(value, _magnitude.Get())) {
         value = 0;
         result.code = S_FALSE;
         result.snappedToZero = true;

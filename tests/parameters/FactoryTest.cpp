@@ -55,7 +55,8 @@ TEST_F(VolatileFactory, SharesAValueOfTheVeryTypeButNotThatOfACopy) {
 }
 
 TEST_F(VolatileFactory, SaysWhatItCannotMake) {
-    EXPECT_THROW(factory->CreateParameter("Nonesuch", nullptr, "x", nullptr), ZEFDruInvalidType::ThrowSmartPtr);
+    EXPECT_THROW(factory->CreateParameter("Nonesuch", nullptr, "x", nullptr),
+                 ZEFDruInvalidType::ThrowSmartPtr);
     EXPECT_THROW(factory->CreateUnit("x"), ZEFDruException::ThrowSmartPtr);
     EXPECT_THROW(factory->CreateInternalObject("x", 0, nullptr), ZEFError::ThrowSmartPtr);
     EXPECT_FALSE(factory->CreateOfType(nullptr, "x"));
@@ -63,7 +64,8 @@ TEST_F(VolatileFactory, SaysWhatItCannotMake) {
 }
 
 TEST_F(VolatileFactory, KeepsTheOrderOfExponents) {
-    const ZEFIDruMKSUnit_var vector = factory->CreateDimensionVector({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const ZEFIDruMKSUnit_var vector =
+        factory->CreateDimensionVector({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     for (int index = 0; index < 10; ++index) EXPECT_EQ(vector->GetExponent(index), index + 1);
 }
 

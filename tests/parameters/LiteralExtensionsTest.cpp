@@ -14,8 +14,10 @@ class LiteralExtensions : public DocumentTest {
 protected:
     // One of each family: in memory, a feature, an attribute.
     std::vector<ZEFIDruParm_var> Lengths() {
-        const ZEFISpecObject_var pad = NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
-        return {volatileFactory->CreateLength("InMemory", 0), factory->CreateLength("Stored", 0), AttributeParameter(pad, "Height")};
+        const ZEFISpecObject_var pad =
+            NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
+        return {volatileFactory->CreateLength("InMemory", 0), factory->CreateLength("Stored", 0),
+                AttributeParameter(pad, "Height")};
     }
 
     const ZEFIDruParmFactory_var volatileFactory = ZEFParmDictionary::GetVolatileFactory();
@@ -82,7 +84,8 @@ TEST_F(LiteralExtensions, OnWhatIsNoParameterOnlyThePlainReadsThrow) {
 }
 
 TEST_F(LiteralExtensions, OnlyStoredEnumerationsListTheirValues) {
-    const ZEFISpecObject_var pad = NewFeature("Pad", {{.name = "Hollow", .kind = TCKind::Boolean}, {.name = "Count", .kind = TCKind::Integer}});
+    const ZEFISpecObject_var pad = NewFeature("Pad", {{.name = "Hollow", .kind = TCKind::Boolean},
+                                                      {.name = "Count", .kind = TCKind::Integer}});
     EXPECT_EQ(ZEFIEnumere_var(factory->CreateBoolean("flag", true))->LocateValue("true"), 2);
     EXPECT_EQ(ZEFIEnumere_var(AttributeParameter(pad, "Hollow"))->LocateValue("true"), 2);
     EXPECT_FALSE(ZEFAnswers<ZEFIEnumere>(AttributeParameter(pad, "Count")));

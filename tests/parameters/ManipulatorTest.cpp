@@ -84,7 +84,8 @@ TEST_F(Manipulator, AuthorisedNumbersComeBeforeTheRange) {
     EXPECT_EQ(events.Take(), Strings(2, "OnChangeVisu"));
 
     EXPECT_EQ(manipulator->TestValue(3), TestRC::AboveRange);
-    EXPECT_THAT(ErrorsOf([&] { real->Valuate(2.4); }), IsOneError("ZEFTXOPmxValueError", "not one of those allowed"));
+    EXPECT_THAT(ErrorsOf([&] { real->Valuate(2.4); }),
+                IsOneError("ZEFTXOPmxValueError", "not one of those allowed"));
     EXPECT_EQ(real->Show(), "1");
 
     manipulator->GetAuthorizedValues(nullptr);
@@ -100,7 +101,8 @@ TEST_F(Manipulator, RefusesATextThatIsNotAuthorised) {
     EXPECT_EQ(text->Manipulator()->TestValue(1), TestRC::NotAuthorized);
 
     text->Valuate("b");
-    EXPECT_THAT(ErrorsOf([&] { text->Valuate("c"); }), IsOneError("ZEFTXOPmxValueError", "not one of those allowed"));
+    EXPECT_THAT(ErrorsOf([&] { text->Valuate("c"); }),
+                IsOneError("ZEFTXOPmxValueError", "not one of those allowed"));
     EXPECT_EQ(text->Show(), "b");
 }
 

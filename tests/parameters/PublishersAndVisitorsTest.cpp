@@ -56,7 +56,8 @@ TEST_F(Publishers, OnlyAContainersRelationFactoryMakesSets) {
     EXPECT_TRUE(relations->CreateParameterSet("parameters"));
     EXPECT_TRUE(relations->CreateRelationSet("relations"));
     EXPECT_TRUE(relations->CreateOptimizationSet());
-    EXPECT_FALSE(ZEFIDruRelationFactory_var(ZEFParmDictionary::GetVolatileFactory())->CreateParameterSet(""));
+    EXPECT_FALSE(ZEFIDruRelationFactory_var(ZEFParmDictionary::GetVolatileFactory())
+                     ->CreateParameterSet(""));
 }
 
 TEST_F(Publishers, TheStandardVisitorCollectsEveryMatchOrTheFirst) {

@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(TechnoParameter, ValuatesThroughTheChecksAndTheEventOfItsFinalParameter) {
-    target->CreateManipulator()->SetRange(10, BoundKind::InclusiveStrict, 100, BoundKind::InclusiveStrict);
+    target->CreateManipulator()->SetRange(10, BoundKind::InclusiveStrict, 100,
+                                          BoundKind::InclusiveStrict);
     targetEvents.Take();
 
     techno->Valuate("30mm");
@@ -67,8 +68,10 @@ TEST_F(TechnoParameter, ValuatesThroughTheChecksAndTheEventOfItsFinalParameter) 
     EXPECT_EQ(targetEvents.Take(), kOneChange);
     EXPECT_EQ(technoEvents.Take(), kOneChange);
 
-    EXPECT_THAT(ErrorsOf([&] { techno->Valuate("200mm"); }), IsOneError("ZEFTXOPmxValueError", " L"));
-    EXPECT_THAT(ErrorsOf([&] { techno->Valuate("abc"); }), IsOneError("ZEFTXOPmxWrongFormat", " T"));
+    EXPECT_THAT(ErrorsOf([&] { techno->Valuate("200mm"); }),
+                IsOneError("ZEFTXOPmxValueError", " L"));
+    EXPECT_THAT(ErrorsOf([&] { techno->Valuate("abc"); }),
+                IsOneError("ZEFTXOPmxWrongFormat", " T"));
     EXPECT_EQ(target->Show(), "30mm");
     EXPECT_THAT(technoEvents.Take(), IsEmpty());
 

@@ -45,7 +45,8 @@ TEST_F(VolatileParameter, GoesFromTextToText) {
 TEST_F(VolatileParameter, AnUnreadableTextLeavesARecordAndNothingElse) {
     length->Unset();
     events.Take();
-    EXPECT_THAT(ErrorsOf([&] { length->Valuate("5 kg"); }), IsOneError("ZEFTXOPmxWrongFormat", " L"));
+    EXPECT_THAT(ErrorsOf([&] { length->Valuate("5 kg"); }),
+                IsOneError("ZEFTXOPmxWrongFormat", " L"));
     EXPECT_FALSE(length->IsSet());
     EXPECT_THAT(events.Take(), IsEmpty());
 
@@ -63,7 +64,8 @@ TEST_F(VolatileParameter, IsCheckedAgainstItsRangeOnceItHasAManipulator) {
     EXPECT_THAT(ErrorsOf([&] { length->Valuate("5mm"); }), IsOneError("ZEFTXOPmxValueError", " L"));
     EXPECT_EQ(length->Show(), "10mm");
     events.Take();
-    EXPECT_THAT(ErrorsOf([&] { length->Valuate("200mm"); }), IsOneError("ZEFTXOPmxValueError", " L"));
+    EXPECT_THAT(ErrorsOf([&] { length->Valuate("200mm"); }),
+                IsOneError("ZEFTXOPmxValueError", " L"));
     EXPECT_EQ(length->Show(), "10mm");
     EXPECT_THAT(events.Take(), IsEmpty());
 }
@@ -131,7 +133,9 @@ TEST_F(VolatileParameter, EachKindOfEventHasItsOwnGate) {
         SCOPED_TRACE(static_cast<int>(kind));
         ZEFDruValueServices::EnableTXOUIEvents(uiEvents);
         ZEFParmDictionary::SetRelationFeatureFactoryInitialized(documents);
-        EXPECT_EQ(ZEFDruSendNotification(length.Get(), kind, true, SendBehavior::OnEffectiveChange, true), result);
+        EXPECT_EQ(
+            ZEFDruSendNotification(length.Get(), kind, true, SendBehavior::OnEffectiveChange, true),
+            result);
         EXPECT_EQ(events.Take(), heard);
     }
     EXPECT_EQ(ZEFDruSendNotification(factory.Get(), Kind::Rename, false), E_FAIL);
@@ -213,7 +217,9 @@ TEST_F(VolatileParameter, AFacetOfTheWrongSortIsRefusedInSilence) {
 TEST_F(VolatileParameter, TypedAndUntypedFacetsAgreeOnWhatHoldsTexts) {
     const ZEFIList_var list = factory->CreateList("names");
     list->SetElementTypeName("String");
-    const ZEFIDruParm_var parameters[] = {factory->CreateString("s", ""), factory->CreateOfType(NewSubType("Label", "String"), "l"), list};
+    const ZEFIDruParm_var parameters[] = {factory->CreateString("s", ""),
+                                          factory->CreateOfType(NewSubType("Label", "String"), "l"),
+                                          list};
 
     const Texts given{"a", "b"};
     for (const ZEFIDruParm_var& parameter : parameters) {
@@ -237,7 +243,8 @@ TEST_F(VolatileParameter, ItsDimensionCanBeReplacedUnlessItIsImposed) {
     const ZEFIDruMKS_var imposed = length;
     EXPECT_TRUE(imposed->SetMKS(factory->CreateDimensionVector(ZEFIDruMKSUnit::kMetre, 1)));
     EXPECT_FALSE(imposed->SetMKS(nullptr));
-    EXPECT_THAT(ErrorsOf([&] { EXPECT_FALSE(imposed->SetMKS(mass)); }), IsOneError("ZEFDruAssignMKS", "kg"));
+    EXPECT_THAT(ErrorsOf([&] { EXPECT_FALSE(imposed->SetMKS(mass)); }),
+                IsOneError("ZEFDruAssignMKS", "kg"));
     EXPECT_FALSE(imposed->GetMKS()->IsEqual(mass));
 
     ZEFDruParm free(Type("Real"), "x", false);
@@ -251,7 +258,8 @@ TEST_F(VolatileParameter, APlainOneIsSmallAndIsValuatedWithoutAllocating) {
     for (const ZEFUnicodeString& text : texts) length->Valuate(text);  // The engine's own tables.
 
     ZEFIDruParm_var plain;
-    EXPECT_LE(AllocationsDuring([&] { plain = factory->CreateLength("Length.1000", 1); }).bytesKept, 256);
+    EXPECT_LE(AllocationsDuring([&] { plain = factory->CreateLength("Length.1000", 1); }).bytesKept,
+              256);
 
     const Allocations valuations = AllocationsDuring([&] {
         plain->Valuate(0.5);

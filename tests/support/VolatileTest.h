@@ -37,7 +37,8 @@ protected:
 
     // The enumeration "Gear": "low", "middle" and "high", translated as "Lo", "Mid" and "Hi".
     static ZEFIDruType_var NewGearType() {
-        return ZEFDruValueServices::CreateEnumereType("Gear", "Gear", {"low", "middle", "high"}, {"Lo", "Mid", "Hi"});
+        return ZEFDruValueServices::CreateEnumereType("Gear", "Gear", {"low", "middle", "high"},
+                                                      {"Lo", "Mid", "Hi"});
     }
 
     const ZEFIDruParmFactory_var factory = ZEFParmDictionary::GetVolatileFactory();
@@ -84,5 +85,6 @@ Strings ErrorsOf(Work work) {
 
 // Matches the result of ErrorsOf when it is one record of that class, whose message has the text.
 inline auto IsOneError(const std::string& className, const std::string& text) {
-    return testing::ElementsAre(testing::AllOf(testing::StartsWith(className + ":"), testing::HasSubstr(text)));
+    return testing::ElementsAre(
+        testing::AllOf(testing::StartsWith(className + ":"), testing::HasSubstr(text)));
 }

@@ -18,8 +18,11 @@ using ValueFactory = VolatileTest;
 constexpr std::int64_t kYear2100 = 4102444800;
 
 TEST_F(TypedValue, ReadsARealAsAnIntegerForgivingOnlyRoundingErrors) {
-    const std::pair<double, int> cases[] = {{2.999999999, 3}, {-2.999999999, -3}, {2.9999, 2}, {1e12, INT_MAX}, {-INFINITY, INT_MIN}, {2147483646.999999999, INT_MAX}};
-    for (const auto& [real, integer] : cases) EXPECT_EQ(ZEFDruUsrAny(real).AsInteger(), integer) << real;
+    const std::pair<double, int> cases[] = {{2.999999999, 3},     {-2.999999999, -3},
+                                            {2.9999, 2},          {1e12, INT_MAX},
+                                            {-INFINITY, INT_MIN}, {2147483646.999999999, INT_MAX}};
+    for (const auto& [real, integer] : cases)
+        EXPECT_EQ(ZEFDruUsrAny(real).AsInteger(), integer) << real;
 
     int integer = 7;
     EXPECT_EQ(ZEFDruUsrAny(std::nan("")).AsInteger(integer), E_FAIL);
@@ -80,7 +83,8 @@ TEST_F(TypedValue, HoldsItsObjectButNotItsParameter) {
 
 TEST_F(TypedValue, ComparesWithinTheToleranceOfItsKind) {
     const ZEFIDruType_var length = Type("LENGTH");
-    const double epsilon = ZEFDruValueServices::GetEpsilonAsStored(ZEFIDruMagnitude_var(length).Get());
+    const double epsilon =
+        ZEFDruValueServices::GetEpsilonAsStored(ZEFIDruMagnitude_var(length).Get());
     const auto stored = [&](double number) { return ZEFMake<ZEFDruUsrAny>(length, number); };
     const ZEFIDruType_var unitless = NewSubType("Unitless", "Magnitude");
     const auto object = ZEFMake<ZEFBaseUnknown>();
@@ -167,10 +171,13 @@ TEST_F(ValueFactory, ACopyIsIndependentOfTheValueAndOfItsParameter) {
 // A value of another library, which is a parameter too.
 class ParameterValue final : public ZEFIDruInst {
 public:
-    explicit ParameterValue(const ZEFIDruInst_var& value) : _value(value), _parameter(ZEFMake<ZEFDruParm>(value, "p")) {}
+    explicit ParameterValue(const ZEFIDruInst_var& value)
+        : _value(value), _parameter(ZEFMake<ZEFDruParm>(value, "p")) {}
 
     HRESULT QueryInterface(ZEFIID interfaceId, void** face) const override {
-        return interfaceId == ZEFIDruParm::ClassId() ? _parameter->QueryInterface(interfaceId, face) : ZEFIDruInst::QueryInterface(interfaceId, face);
+        return interfaceId == ZEFIDruParm::ClassId()
+                   ? _parameter->QueryInterface(interfaceId, face)
+                   : ZEFIDruInst::QueryInterface(interfaceId, face);
     }
     ZEFUnicodeString Show() const override { return _value->Show(); }
     ZEFIDruType_var Type() const override { return _value->Type(); }
@@ -188,10 +195,14 @@ private:
 };
 
 TEST_F(ValueFactory, CopiesAParameterThatIsItsOwnValue) {
-    const ZEFIDruInst_var originals[] = {
-        values.Bind("text"), values.Bind(2.5), values.Bind(false), values.Bind(NewGearType(), 2),
-        values.Bind(Type("LENGTH"), 0.012), values.Bind(NewSubType("Count2", "Integer"), 7),
-        values.Bind(ZEFTime(60)), values.Bind(ZEFMake<ZEFBaseUnknown>())};
+    const ZEFIDruInst_var originals[] = {values.Bind("text"),
+                                         values.Bind(2.5),
+                                         values.Bind(false),
+                                         values.Bind(NewGearType(), 2),
+                                         values.Bind(Type("LENGTH"), 0.012),
+                                         values.Bind(NewSubType("Count2", "Integer"), 7),
+                                         values.Bind(ZEFTime(60)),
+                                         values.Bind(ZEFMake<ZEFBaseUnknown>())};
     for (const ZEFIDruInst_var& original : originals) {
         const ZEFIDruInst_var copy = values.CopyValue(ZEFMake<ParameterValue>(original));
         EXPECT_EQ(copy->Type(), original->Type());

@@ -125,17 +125,16 @@ private:
 
     ZEFDruUsrAny(ZEFIDruType_var type, ZEFDruKind kind, Content content);
 
-    ZEFIDruMagnitude_var Magnitude() const;
     void HoldObject(const ZEFBaseUnknown_var& object);
     ZEFDruVRC ValuateString(const ZEFUnicodeString& text, unsigned flags);
-    ZEFDruVRC StoreReal(double value, const ZEFIDruMagnitude* magnitude, unsigned flags);
-    ZEFDruVRC CheckValue(double& value, double previous, const ZEFIDruMagnitude* magnitude,
-                         unsigned flags) const;
+    ZEFDruVRC StoreReal(double value, unsigned flags);
+    ZEFDruVRC CheckValue(double& value, double previous, unsigned flags) const;
     void ReportValueError(const ZEFDruVRC& result, unsigned flags) const;
 
     ZEFDruKind _kind;
     Content _content;
     ZEFIDruType_var _type;
+    ZEFIDruMagnitude_var _magnitude;  // The type again, if it is one: every valuation needs it.
     ZEFIParmManipulator_var _manipulator;
     ZEFBaseUnknown_WR _parameter;
 };
