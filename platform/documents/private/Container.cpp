@@ -15,6 +15,8 @@ ZEFListValZEFBaseUnknown_var Answering(ZEFListValZEFBaseUnknown_var objects,
                                        std::string_view interfaceName) {
     const ZEFMetaClass* meta = ZEFMetaClass::Find(interfaceName);
     if (!meta) return {};
+    // Asking would build the table of interfaces of every type, hundreds of them in a catalogue.
+    if (meta == ZEFBaseUnknown::MetaObject()) return objects;
     objects.RemoveIf(
         [meta](const ZEFBaseUnknown_var& object) { return !ZEFQuery(object.Get(), ZEFIID(meta)); });
     return objects;
