@@ -20,7 +20,7 @@
 #define ZEF_DETAIL_DECLARE_META(Name, runTimeName, isInterface, lookUp) \
 public:                                                                 \
     using DeclaredClass = Name;                                         \
-    static constexpr bool kIsInterface = isInterface;                   \
+    [[maybe_unused]] static constexpr bool kIsInterface = isInterface;  \
     static const char* ClassName() {                                    \
         return runTimeName;                                             \
     }                                                                   \

@@ -1,0 +1,165 @@
+// Document files, past their checksum. The input is a file without it.
+#include "fuzz/Exercise.h"
+#include "fuzz/Fuzzer.h"
+#include "fuzz/Samples.h"
+
+#include <pelmarix/dictionary/ZEFDruVocabulary.h>
+#include <pelmarix/dictionary/ZEFParmDictionary.h>
+#include <pelmarix/stored/ZEFDruNewLittServices.h>
+#include <platform/features/ZEFFelSUHandler.h>
+#include <platform/features/ZEFISpecAttrAccess.h>
+#include <platform/knowledge/ZEFIAllowUserInfo.h>
+#include <platform/knowledge/ZEFIDruType.h>
+#include <platform/knowledge/ZEFIDynamicAttributes.h>
+#include <platform/knowledge/ZEFIParmManipulator.h>
+#include <platform/knowledge/ZEFIParmTolerance.h>
+#include <platform/knowledge/ZEFIType.h>
+#include <platform/knowledge/ZEFIValue.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t capacity);
+
+namespace fuzz {
+namespace {
+
+using Document = ZEFParameterDocument;
+using BoundKind = ZEFIParmManipulator::BoundKind;
+
+// The names that a mutation puts in the place of others. The texts of the seeds join them.
+std::vector<std::string> words = {
+    // Types.
+    "", "Literal", "ObjectType", "Feature", "List", "ListType", "Date", "Relation", "RelationSet",
+    "DesignTable", "MILLIMETER", "__FeatureUnit__", "MASS", "length", "ZEFPrtCont", "ZEFProduct",
+    "ZEFCatalog", "Parametres_type", "ASMPRODUCT", "DrwDrawing",
+    // Attributes, facets and names that mean something to the engine.
+    "is_proxy", "DruDynamicType", ZEFDRU_SPECATTR_ContextualLink, ZEFDRU_SPEC_ExternalParameterSet};
+
+void Decorate(const ZEFIDruParm_var& parameter) {
+    const ZEFIParmManipulator_var manipulator = parameter->CreateManipulator();
+    manipulator->SetRange(1, BoundKind::InclusiveClamped, 100, BoundKind::Exclusive);
+    manipulator->SetAuthorizedValues(ZEFRawColldouble{12, 25});
+    manipulator->SetAuthorizedValues(ZEFListValZEFUnicodeString{"steel", "dark"});
+    if (const ZEFIParmTolerance_var tolerance = parameter) tolerance->SetMinimumTolerance(-0.1);
+    if (const ZEFIAllowUserInfo_var info = parameter) {
+        info->SetComment("comment");
+        info->SetURL("here", "site", 0);
+    }
+}
+
+void AddStored(const Document& document, const Kind& kind) {
+    const ZEFIDruType_var type = TypeIn(document, kind.type);
+    Decorate(document.Publish(document.Factory()->CreateFromText(type, "Width", kind.text)));
+}
+
+void AddAttribute(const Document& document, const Kind& kind) {
+    TypeIn(document, kind.type);
+    const ZEFISpecObject_var pad =
+        NewFeature(ContainerOf(document), "Pad", "Pad.1",
+                   {{.name = "Height", .kind = kind.attribute, .typeName = kind.type}});
+    document.Root()->Append(pad);
+    AttributeOf(pad, "Height")->Valuate(kind.text);
+    Decorate(AttributeOf(pad, "Height"));
+}
+
+void AddPart(const Document& document) {
+    const ZEFISpecObject_var part = NewFeature(ContainerOf(document), "MechanicalPart", "Part1");
+    document.Root()->Append(part);
+    ZEFIParmPublisher_var(part)->Append(document.Factory()->CreateReal({}, 1));
+    ZEFIDynamicAttributes_var(part)->Add("Extra", ZEFParmDictionary::AngleType, nullptr);
+    ZEFIDynamicAttributes_var(part)->AddTypeSupport(ZEFParmDictionary::FeatureType);
+    ZEFIAllowUserInfo_var(part)->SetURL("here", "site", 0);
+}
+
+void AddStandIns(const Document& document) {
+    const ZEFIDruParmFactory_var factory = document.Factory();
+    NewProxy(document.Publish(factory->CreateInteger("Width", 3)), document);
+    document.Root()->Append(factory->CreateRelativeParameter("Width"));
+    factory->CreateDeletedFeature(ZEFParmDictionary::LengthType, "Gone");
+}
+
+void AddRelation(const Document& document) {
+    ZEFISpecObject_var relation;
+    ZEFFelSUHandler("RelationExpFct", "Literals.feat")
+        .Instanciate(relation, ContainerOf(document), "Formula");
+    const ZEFISpecAttrAccess_var access = relation;
+    for (const char* list : {"paramin", "paramout"})
+        access->SetSpecObject(access->GetAttrKey(list), document.Factory()->CreateReal(list, 1));
+}
+
+// The first counted text at or after a place, with its length; empty when there is none.
+std::string_view NextText(std::string_view file, std::size_t from) {
+    constexpr std::size_t kLengthSize = sizeof(std::uint32_t);
+    const auto isPrintable = [](char character) { return character >= ' ' && character <= '~'; };
+    for (; from + kLengthSize < file.size(); ++from) {
+        const std::string_view text =
+            file.substr(from + kLengthSize, static_cast<unsigned char>(file[from]));
+        if (text.size() > 1 && std::all_of(text.begin(), text.end(), isPrintable) &&
+            file.substr(from).starts_with(Counted(text)))
+            return file.substr(from, kLengthSize + text.size());
+    }
+    return {};
+}
+
+void LearnWords(const std::vector<std::string>& files) {
+    std::set<std::string> texts;
+    for (const std::string& word : words) texts.insert(Counted(word));
+    for (const std::string_view file : files)
+        for (auto text = NextText(file, 0); !text.empty();
+             text = NextText(file, text.end() - file.begin()))
+            texts.emplace(text);
+    words.assign(texts.begin(), texts.end());
+}
+
+}  // namespace
+
+// Many small files, so that a mutation is likely to hit what matters.
+std::vector<std::string> Seeds() {
+    std::vector<std::string> seeds;
+    const auto add = [&](const auto& fill) {
+        const Document document = Document::New();
+        fill(document);
+        seeds.push_back(ContentOf(document));
+    };
+    for (const Kind& kind : kKinds) {
+        add([&](const Document& document) { AddStored(document, kind); });
+        add([&](const Document& document) { AddAttribute(document, kind); });
+    }
+    for (const auto fill : {AddPart, AddStandIns, AddRelation}) add(fill);
+    const ZEFIDruParm_var target = TargetsIn(OpenSource()).front();
+    add([&](const Document& document) { NewProxy(target, document); });
+    LearnWords(seeds);
+    return seeds;
+}
+
+void Try(std::string_view input) {
+    if (const Document document = OpenContent(input)) Exercise(document);
+}
+
+}  // namespace fuzz
+
+// A blind mutation that changes the size of a file hardly ever leaves it readable. So one in three
+// swaps a name for another, and one in three keeps the size.
+extern "C" [[gnu::visibility("default")]] std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data,
+                                                                              std::size_t size,
+                                                                              std::size_t capacity,
+                                                                              unsigned seed) {
+    std::minstd_rand random(seed);
+    const auto way = random() % 3;
+    if (way == 0 || size == 0) return LLVMFuzzerMutate(data, size, capacity);
+
+    const std::size_t place = random() % size;
+    std::string file(data, data + size);
+    const std::string_view text = fuzz::NextText(file, place);
+    if (way == 1 || text.empty()) {
+        const std::size_t width = std::min<std::size_t>(1 + random() % 8, size - place);
+        LLVMFuzzerMutate(data + place, width, width);
+        return size;
+    }
+    file.replace(text.data() - file.data(), text.size(),
+                 fuzz::words[random() % fuzz::words.size()]);
+    return file.copy(reinterpret_cast<char*>(data), capacity);
+}
