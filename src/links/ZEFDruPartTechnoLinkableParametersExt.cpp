@@ -4,14 +4,17 @@
 #include <platform/documents/ZEFDocument.h>
 #include <platform/documents/ZEFICompoundContainer.h>
 #include <platform/documents/ZEFIContainer.h>
+#include <platform/features/StartUps.h>
 #include <platform/structure/ZEFIPrtContainer.h>
 #include <platform/structure/ZEFTechnoRootExt.h>
 
 namespace {
 
+// A startup answers what its instances do, and does not count.
 ZEFBaseUnknown_var FirstMember(const ZEFIContainer_var& container, std::string_view interfaceName) {
-    const ZEFListValZEFBaseUnknown_var members = ZEFKezBaseListMembers(container, interfaceName);
-    return members.IsEmpty() ? nullptr : members[1];
+    for (const ZEFBaseUnknown_var& member : ZEFKezBaseListMembers(container, interfaceName))
+        if (ZEFSpecIsAStartUp(member) != S_OK) return member;
+    return nullptr;
 }
 
 class ZEFDruPartTechnoLinkableParametersExt final : public ZEFTechnoRootExt {

@@ -22,6 +22,13 @@
 
 namespace {
 
+// Back-quotes keep a name from being taken for a path or an identifier.
+ZEFUnicodeString Unambiguous(const ZEFUnicodeString& name) {
+    const bool misleading =
+        name.Contains(zef::kPathSeparator) || (name[0] >= '0' && name[0] <= '9');
+    return misleading && !name.Contains("`") ? "`" + name + "`" : name;
+}
+
 // Most parameters are in the publisher's parameter set, so that is searched first.
 ZEFIDruParm_var Search(const ZEFIParmPublisher_var& publisher, const ZEFUnicodeString& name) {
     if (!publisher) return nullptr;
@@ -88,7 +95,7 @@ private:
 
     ZEFUnicodeString NameOf(const ZEFIDruParm_var& parameter) const {
         if (!ZEFDru_IsNewLitt(parameter) && parameter->IsNamed())
-            return parameter->RelativeName(this);
+            return Unambiguous(parameter->RelativeName(this));
         const ZEFDocument* const document = Document();
         return document ? zef::PathOf(parameter, *document) : ZEFUnicodeString();
     }

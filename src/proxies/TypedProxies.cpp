@@ -239,6 +239,16 @@ ZEFProxyEnumereParm::ZEFProxyEnumereParm(const ZEFILinkableObject_var& target,
     TakeIdentificationOfStartUp();
 }
 
+void ZEFProxyEnumereParm::SynchronizeWithTarget(const ZEFIDruParm_var& target) {
+    // An enumeration that the target's document defines comes and goes with that document.
+    if (!_type || _type.Identity()->IsNull()) {
+        const ZEFIDruType_var type = target->Type();
+        if (type && ZEFSpecObjServices::GetStartupIdentification(type) == _identification)
+            _type = type;
+    }
+    ZEFProxyIntegerParm::SynchronizeWithTarget(target);
+}
+
 ZEFHandle<ZEFDruUsrAny> ZEFProxyEnumereParm::GetLocalValue() const {
     if (!_type) return ZEFProxyIntegerParm::GetLocalValue();
     return ZEFMake<ZEFDruUsrAny>(_type, KeptValue());

@@ -97,6 +97,7 @@ public:
                         const ZEFIContainer_var& container, const ZEFIDruType_var& enumeration);
 
     ZEFIDruType_var Type() const override { return _type; }
+    void SynchronizeWithTarget(const ZEFIDruParm_var& target) override;
     ZEFHandle<ZEFDruUsrAny> GetLocalValue() const override;
     HRESULT Stream(ZEFStreamArea& area) override;
 

@@ -168,7 +168,8 @@ void ZEFProxyBaseParm::ChangeTarget(Change change) {
 // `valuate` takes a parameter or a value.
 template <class Valuation>
 void ZEFProxyBaseParm::ValuateTarget(Valuation valuate) {
-    if (!TargetAtHand() && IsSynchronized() == S_OK) {
+    // Without its type the copy cannot tell what the target would take.
+    if (!TargetAtHand() && IsSynchronized() == S_OK && Type()) {
         const ZEFHandle<ZEFDruUsrAny> trial = GetLocalValue();
         if (!trial || valuate(*trial).code != S_OK) return;
     }

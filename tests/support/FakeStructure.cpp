@@ -45,7 +45,8 @@ private:
 
 class FakeSet final : public ZEFIJurContBasedSet {
 public:
-    FakeSet(const ZEFIJurCluster& cluster, ZEFUnicodeString name, const ZEFIContainer_var& container)
+    FakeSet(const ZEFIJurCluster& cluster, ZEFUnicodeString name,
+            const ZEFIContainer_var& container)
         : _cluster(&cluster), _name(std::move(name)), _container(container) {}
 
     ZEFUnicodeString GetName() const override { return _name; }
@@ -86,7 +87,8 @@ public:
                              const ZEFUnicodeString&) override {
         const ZEFHandle<FakeCluster> cluster = this;
         ZEFDocument* const document = DocumentOf(cluster->GetPlug()->GetOwner());
-        cluster->sets.Append(ZEFMake<FakeSet>(*cluster, name, document->CreateContainer(type.View())));
+        cluster->sets.Append(
+            ZEFMake<FakeSet>(*cluster, name, document->CreateContainer(type.View())));
         return cluster->sets.Last();
     }
 };
