@@ -204,8 +204,7 @@ TEST_F(ProxyTest, OfADimensionIgnoresATargetThatIsNone) {
 TEST_F(ProxyTest, KeepsItsValueWhenTheTargetHasNone) {
     const ZEFHandle<ZEFProxyBaseParm> proxy =
         MakeProxy(source.factory->CreateInteger("Count", 7), container);
-    const ZEFIDruParm_var valueless = source.factory->CreateInteger("Gone", 1);
-    LifeCycleObject_var(valueless)->remove();
+    const ZEFIDruParm_var valueless = source.factory->CreateRelativeParameter("Nowhere");
     ASSERT_FALSE(valueless->Value());
     Listener listener(proxy);
     proxy->SynchronizeWithTarget(valueless);
