@@ -2,11 +2,10 @@
 #include "fuzz/Exercise.h"
 #include "fuzz/Fuzzer.h"
 #include "fuzz/Samples.h"
+#include "tests/support/FakeRelation.h"
 
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
-#include <pelmarix/stored/ZEFDruNewLittServices.h>
-#include <platform/features/ZEFFelSUHandler.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/knowledge/ZEFIAllowUserInfo.h>
 #include <platform/knowledge/ZEFIDruType.h>
@@ -29,14 +28,16 @@ namespace {
 using Document = ZEFParameterDocument;
 using BoundKind = ZEFIParmManipulator::BoundKind;
 
-// The names that a mutation puts in the place of others. The texts of the seeds join them.
-std::vector<std::string> words = {
-    // Types.
-    "", "Literal", "ObjectType", "Feature", "List", "ListType", "Date", "Relation", "RelationSet",
-    "DesignTable", "MILLIMETER", "__FeatureUnit__", "MASS", "length", "ZEFPrtCont", "ZEFProduct",
-    "ZEFCatalog", "Parametres_type", "ASMPRODUCT", "DrwDrawing",
-    // Attributes, facets and names that mean something to the engine.
-    "is_proxy", "DruDynamicType", ZEFDRU_SPECATTR_ContextualLink, ZEFDRU_SPEC_ExternalParameterSet};
+// Names that mean something to the engine and are in no seed.
+constexpr const char* kOtherTypes[] = {
+    "ObjectType", "List",       "ListType",        "Date",       "DesignTable",
+    "MILLIMETER", "MASS",       "length",          "Parameter",  "__FeatureUnit__",
+    "ZEFPrtCont", "ZEFProduct", "Parametres_type", "ASMPRODUCT", "ZEFCatalog"};
+constexpr const char* kOtherAttributes[] = {"",           "is_proxy",    "DruDynamicType",
+                                            "MaxNbSteps", "ListOfSteps", "RightsOnObject"};
+
+// The counted texts that a mutation puts in the place of others.
+std::vector<std::string> words;
 
 void Decorate(const ZEFIDruParm_var& parameter) {
     const ZEFIParmManipulator_var manipulator = parameter->CreateManipulator();
@@ -82,12 +83,23 @@ void AddStandIns(const Document& document) {
 }
 
 void AddRelation(const Document& document) {
-    ZEFISpecObject_var relation;
-    ZEFFelSUHandler("RelationExpFct", "Literals.feat")
-        .Instanciate(relation, ContainerOf(document), "Formula");
-    const ZEFISpecAttrAccess_var access = relation;
-    for (const char* list : {"paramin", "paramout"})
-        access->SetSpecObject(access->GetAttrKey(list), document.Factory()->CreateReal(list, 1));
+    const ZEFIDruParm_var output = document.Factory()->CreateReal("Output", 1);
+    const ZEFIDruParm_var height = AttributeOf(
+        NewFeature(ContainerOf(document), "Pad", "Pad.1", {{"Height", TCKind::Double}}), "Height");
+    const auto relation = FakeRelation::Create(
+        ContainerOf(document), {document.Factory()->CreateReal("Input", 2)}, {output, height});
+    output->SetRelation(relation);
+    height->SetRelation(relation);
+}
+
+void AddCopies(const Document& document) {
+    const ZEFIDruParm_var original = document.Publish(document.Factory()->CreateReal("Width", 1));
+    for (const ZEFUnicodeString& name : {ZEFDRU_SPECATTR_Equals, ZEFDRU_SPECATTR_Reference}) {
+        const ZEFISpecObject_var copy = document.Publish(document.Factory()->CreateReal(name, 2));
+        const ZEFISpecAttrKey_var key =
+            copy->AddAttribute(name, TCKind::Reference, ZEFInOutMode::In);
+        ZEFISpecAttrAccess_var(copy)->SetSpecObject(key, original);
+    }
 }
 
 // The first counted text at or after a place, with its length; empty when there is none.
@@ -106,7 +118,12 @@ std::string_view NextText(std::string_view file, std::size_t from) {
 
 void LearnWords(const std::vector<std::string>& files) {
     std::set<std::string> texts;
-    for (const std::string& word : words) texts.insert(Counted(word));
+    for (const char* name : kOtherTypes) texts.insert(Counted(name));
+    for (const char* name : kOtherAttributes) texts.insert(Counted(name));
+#define LEARN(suffix, name) texts.insert(Counted(name));
+    ZEF_DRU_FEATURE_TYPE_NAMES(LEARN)
+    ZEF_DRU_ATTRIBUTE_NAMES(LEARN)
+#undef LEARN
     for (const std::string_view file : files)
         for (auto text = NextText(file, 0); !text.empty();
              text = NextText(file, text.end() - file.begin()))
@@ -128,7 +145,7 @@ std::vector<std::string> Seeds() {
         add([&](const Document& document) { AddStored(document, kind); });
         add([&](const Document& document) { AddAttribute(document, kind); });
     }
-    for (const auto fill : {AddPart, AddStandIns, AddRelation}) add(fill);
+    for (const auto fill : {AddPart, AddStandIns, AddRelation, AddCopies}) add(fill);
     const ZEFIDruParm_var target = TargetsIn(OpenSource()).front();
     add([&](const Document& document) { NewProxy(target, document); });
     LearnWords(seeds);
