@@ -1,5 +1,7 @@
 // ZEFDruParmServices: the relations around a parameter, its links and its units.
 
+#include "src/stored/SharedServices.h"
+
 #include <pelmarix/dictionary/ZEFDruDictionary.h>
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
@@ -23,8 +25,6 @@
 #include <platform/knowledge/ZEFIInstance.h>
 #include <platform/knowledge/ZEFIInstanceBridge.h>
 #include <platform/knowledge/ZEFISynchronize.h>
-#include <platform/knowledge/ZEFITxoAction.h>
-#include <platform/knowledge/ZEFITxoPattern.h>
 #include <platform/knowledge/ZEFIValue.h>
 #include <platform/structure/ZEFIDruCalvexObjectFinder.h>
 
@@ -42,11 +42,6 @@ bool IsUse(const ZEFSpecPointing& pointing, int mode) {
         return false;
     return wanted(ZEFIDruParm::kUsedAsInput) &&
            (isRelation || ZEFAnswers<ZEFIDruParm>(pointing.access));
-}
-
-// An action runs only when it is called, so no change has an impact on it.
-bool IsPlainAction(const ZEFIDruRelation_var& relation) {
-    return ZEFAnswers<ZEFITxoAction>(relation) && !ZEFAnswers<ZEFITxoPattern>(relation);
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ std::unique_ptr<ZEFListValZEFBaseUnknown_var> ZEFDruParmServices::ImpactedRelati
     for (const ZEFSpecPointing& pointing : ZEFSpecObjServices::InverseAttrLink(object)) {
         if (!pointing.key || !IsUse(pointing, mode)) continue;
         const ZEFISpecObject_var user = pointing.access;
-        if (!ZEFDruIsClipSource(user.Get()) && !IsPlainAction(user)) users->Append(user);
+        if (zef::CanBeImpacted(user)) users->Append(user);
     }
     users->RemoveDuplicates();
     return users;

@@ -6,6 +6,7 @@
 #include <pelmarix/stored/ZEFDruParmFeatureSimple.h>
 #include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/component/Registration.h>
+#include <platform/features/AttributeServices.h>
 #include <platform/features/ZEFAttrValNotification.h>
 #include <platform/features/ZEFSpecObjServices.h>
 #include <platform/features/ZEFSpecTransaction.h>
@@ -33,15 +34,17 @@ public:
           _featureParameter(featureParameter),
           _attributeParameter(attributeParameter) {}
 
-    void ApplyAfter() override { Apply(_after); }
-    void ApplyBefore() override { Apply(_before); }
+    void ApplyAfter() override { Apply(_before, _after); }
+    void ApplyBefore() override { Apply(_after, _before); }
 
 private:
-    void Apply(const ZEFIParmValuator_var& relation) const {
-        if (_featureParameter)
-            _featureParameter->PrivateSetRelation(relation, /*notify=*/false);
-        else
-            _attributeParameter->PrivateSetRelation(relation, /*notify=*/false);
+    void Apply(const ZEFIParmValuator_var& from, const ZEFIParmValuator_var& to) const {
+        if (_featureParameter) return _featureParameter->PrivateSetRelation(to, /*notify=*/false);
+
+        // That the relation is an input of the attribute's feature is not in the document either.
+        if (from) ZEFSpec_RemoveImpacted(from, _attributeParameter);
+        if (to) ZEFSpec_AddImpacted(to, _attributeParameter, /*markForRebuild=*/false);
+        _attributeParameter->PrivateSetRelation(to, /*notify=*/false);
     }
 
     ZEFIParmValuator_var _before;

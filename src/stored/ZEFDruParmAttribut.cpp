@@ -6,7 +6,6 @@
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/errors/ZEFDruRaiseExc.h>
 #include <pelmarix/parameters/ZEFDruNotification.h>
-#include <pelmarix/parameters/ZEFDruParmDisplay.h>
 #include <pelmarix/parameters/ZEFDruParmManipulator.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
 #include <pelmarix/stored/ZEFDruFacetId.h>
@@ -175,11 +174,6 @@ ZEFDru::Boolean ZEFDruParmAttribut::IsLocal() const {
     return IsDeleted() || GetSpecObject()->IsSubTypeOf(ZEFDRU_SPEC_Relation);
 }
 
-ZEFUnicodeString ZEFDruParmAttribut::Family() const {
-    const ZEFIDruType_var type = Type();
-    return type ? type->UserName() : ZEFUnicodeString();
-}
-
 // Value.
 
 ZEFIDruInst_var ZEFDruParmAttribut::Value() const {
@@ -273,32 +267,6 @@ void ZEFDruParmAttribut::Unset() {
     if (!SetUAV(rights, /*notify=*/false) && !HoldsValue()) return;
     GetAccess()->UnsetValue(GetKey());
     SendChangeValueNotification(true);
-}
-
-// Display.
-
-ZEFUnicodeString ZEFDruParmAttribut::Show() const {
-    return ZEFDruParmDisplay::Show(this, /*iso=*/false);
-}
-
-ZEFUnicodeString ZEFDruParmAttribut::Content() const {
-    return ZEFDruParmDisplay::Content(this, /*iso=*/false);
-}
-
-ZEFUnicodeString ZEFDruParmAttribut::ShowReal(const ZEFIDruUnit_var& unit) const {
-    return ZEFDruParmDisplay::ShowReal(this, unit, /*iso=*/false);
-}
-
-ZEFUnicodeString ZEFDruParmAttribut::ShowIso() const {
-    return ZEFDruParmDisplay::Show(this, /*iso=*/true);
-}
-
-ZEFUnicodeString ZEFDruParmAttribut::ContentIso() const {
-    return ZEFDruParmDisplay::Content(this, /*iso=*/true);
-}
-
-ZEFUnicodeString ZEFDruParmAttribut::ShowRealIso(const ZEFIDruUnit_var& unit) const {
-    return ZEFDruParmDisplay::ShowReal(this, unit, /*iso=*/true);
 }
 
 ZEFIParmFormat_var ZEFDruParmAttribut::Format() const {
@@ -421,32 +389,12 @@ ZEFIParmManipulator_var ZEFDruParmAttribut::Manipulator() const {
 
 // Events and life cycle.
 
-ZEFCallbackEvent ZEFDruParmAttribut::GetRenameNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::Rename);
-}
-
-ZEFCallbackEvent ZEFDruParmAttribut::GetChangeValueNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::ChangeValue);
-}
-
-ZEFCallbackEvent ZEFDruParmAttribut::GetChangeVisuNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::ChangeVisu);
-}
-
-ZEFCallbackEvent ZEFDruParmAttribut::GetDeleteNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::Delete);
-}
-
 void ZEFDruParmAttribut::DefineSendBehavior(SendBehavior behavior) {
     if (IsWritable()) _sendBehavior = behavior;
 }
 
 void ZEFDruParmAttribut::SendChangeValueNotification(ZEFDru::Boolean effective) {
     SendParmChangeValue(*this, _sendBehavior, effective, GetObj());
-}
-
-void ZEFDruParmAttribut::SendChangeVisuNotification() {
-    ZEFDruSendNotification(this, ZEFDruNotifType::ChangeVisu, /*redraw=*/true);
 }
 
 void ZEFDruParmAttribut::OnRemove() {

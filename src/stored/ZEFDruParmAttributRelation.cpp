@@ -6,7 +6,6 @@
 #include <pelmarix/parameters/ZEFDruNotification.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
 #include <pelmarix/stored/ZEFDruParmAttribut.h>
-#include <pelmarix/stored/ZEFDruPrivateServices.h>
 #include <platform/documents/ZEFDocument.h>
 #include <platform/documents/ZEFIDocLinkManager.h>
 #include <platform/features/AttributeServices.h>

@@ -6,10 +6,8 @@
 #include <pelmarix/errors/ZEFDruErrorMKS.h>
 #include <pelmarix/errors/ZEFDruRaiseExc.h>
 #include <pelmarix/parameters/ZEFDruNotification.h>
-#include <pelmarix/parameters/ZEFDruParmDisplay.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
 #include <pelmarix/stored/ZEFDruParmFeatureSimple.h>
-#include <pelmarix/stored/ZEFDruPrivateServices.h>
 #include <pelmarix/types/BasicTypeNames.h>
 #include <pelmarix/types/ZEFDruTypeDico.h>
 #include <platform/component/Registration.h>
@@ -92,11 +90,6 @@ ZEFDru::Boolean ZEFDruParmFeatureSimple::IsLocal() const {
     if (IsFeatureParameterNull()) return true;
     const ZEFISpecObject_var father = GetFather();
     return !father || father->IsSubTypeOf(ZEFDRU_SPEC_Relation);
-}
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::Family() const {
-    const ZEFIDruType_var type = Type();
-    return type ? type->UserName() : ZEFUnicodeString();
 }
 
 // Rights.
@@ -276,32 +269,6 @@ HRESULT ZEFDruParmFeatureSimple::WriteLiteral(const ZEFIDruInst& value,
     }
 }
 
-// Display.
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::Show() const {
-    return ZEFDruParmDisplay::Show(this, /*iso=*/false);
-}
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::Content() const {
-    return ZEFDruParmDisplay::Content(this, /*iso=*/false);
-}
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::ShowReal(const ZEFIDruUnit_var& unit) const {
-    return ZEFDruParmDisplay::ShowReal(this, unit, /*iso=*/false);
-}
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::ShowIso() const {
-    return ZEFDruParmDisplay::Show(this, /*iso=*/true);
-}
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::ContentIso() const {
-    return ZEFDruParmDisplay::Content(this, /*iso=*/true);
-}
-
-ZEFUnicodeString ZEFDruParmFeatureSimple::ShowRealIso(const ZEFIDruUnit_var& unit) const {
-    return ZEFDruParmDisplay::ShowReal(this, unit, /*iso=*/true);
-}
-
 ZEFIParmFormat_var ZEFDruParmFeatureSimple::Format() const {
     return IsFeatureParameterNull() ? nullptr : _format;
 }
@@ -354,28 +321,8 @@ void ZEFDruParmFeatureSimple::Suppress() {
 
 // Events and life cycle.
 
-ZEFCallbackEvent ZEFDruParmFeatureSimple::GetRenameNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::Rename);
-}
-
-ZEFCallbackEvent ZEFDruParmFeatureSimple::GetChangeValueNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::ChangeValue);
-}
-
-ZEFCallbackEvent ZEFDruParmFeatureSimple::GetChangeVisuNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::ChangeVisu);
-}
-
-ZEFCallbackEvent ZEFDruParmFeatureSimple::GetDeleteNotification() {
-    return ZEFDruGetCallbackEvent(ZEFDruNotifType::Delete);
-}
-
 void ZEFDruParmFeatureSimple::SendChangeValueNotification(ZEFDru::Boolean effective) {
     SendParmChangeValue(*this, _sendBehavior, effective);
-}
-
-void ZEFDruParmFeatureSimple::SendChangeVisuNotification() {
-    ZEFDruSendNotification(this, ZEFDruNotifType::ChangeVisu, /*redraw=*/true);
 }
 
 void ZEFDruParmFeatureSimple::SendRenameNotification() {

@@ -61,6 +61,10 @@ ZEFBaseUnknown_var GetExternalLinkTarget(const ZEFIExternalLink_var& link) {
     return link ? link->GetTarget() : nullptr;
 }
 
+bool IsBrokenAndOutOfDate(const ZEFISpecObject_var& link) {
+    return !GetExternalLinkTarget(link) && !link->IsUpToDate();
+}
+
 bool IsLinkDeactivated(const ZEFIActivateInternal_var& parameter) {
     auto state = ZEFIActivateInternal::State::Unknown;
     if (parameter) parameter->GetActivationState(state);
@@ -180,9 +184,13 @@ bool ZEFDruParmFeatureSimple::NeedExternalSynchro() const {
     return !settings || settings->GetSynchronizeExternalLinks();
 }
 
+// What was known of another link no longer holds.
 void ZEFDruParmFeatureSimple::SetInput(const ZEFISpecObject_var& input) {
-    if (_input && _input != input) RemoveINObject(_input);
+    if (input == _input) return;
+    if (_input) RemoveINObject(_input);
+    SetReference(nullptr);
     _input = input;
+    _analysis = LinkAnalysis::Pending;
 }
 
 int ZEFDruParmFeatureSimple::Build() {
@@ -226,6 +234,7 @@ void ZEFDruParmFeatureSimple::RecordBrokenStamp() {
 
 bool ZEFDruParmFeatureSimple::IsUpToDate(const ZEFBaseUnknown_var& context) {
     if (_analysis == LinkAnalysis::Pending) ReleaseDeadDocumentLink();
+    if (_analysis == LinkAnalysis::Excused) DependOnInputUnlessBroken();
     const bool upToDate = ZEFSpecObjectExt::IsUpToDate(context);
     if (_analysis != LinkAnalysis::Pending) return upToDate;
 
@@ -233,19 +242,24 @@ bool ZEFDruParmFeatureSimple::IsUpToDate(const ZEFBaseUnknown_var& context) {
     const ZEFISpecObject_var input = _input;
     if (!input || _analysis == LinkAnalysis::NothingExternal) return upToDate;
 
-    const bool inputUpToDate = IsInputUpToDate(input);
-    if (inputUpToDate && ZEFAnswers<ZEFIExternalLink>(input) && !GetExternalLinkTarget(input) &&
-        !input->IsUpToDate()) {
-        // As an input, a broken link that is excused would put the parameter out of date all the
-        // same. It is looked at again next time.
-        RemoveINObject(input);
-        _analysis = LinkAnalysis::Pending;
-    } else {
-        AddINObject(input);
+    if (IsInputUpToDate(input)) {
+        DependOnInputUnlessBroken();
+        return ZEFSpecObjectExt::IsUpToDate(context);
     }
-    if (inputUpToDate) return ZEFSpecObjectExt::IsUpToDate(context);
+    AddINObject(input);
     SetUpToDate(false);
     return false;
+}
+
+// As an input, a broken link that waits for an update would put the parameter out of date.
+void ZEFDruParmFeatureSimple::DependOnInputUnlessBroken() {
+    const ZEFISpecObject_var input = _input;
+    const bool excused = ZEFAnswers<ZEFIExternalLink>(input) && IsBrokenAndOutOfDate(input);
+    _analysis = excused ? LinkAnalysis::Excused : LinkAnalysis::Linked;
+    if (excused)
+        RemoveINObject(input);
+    else
+        AddINObject(input);
 }
 
 // An input that designates nothing can never be updated, so the parameter stops depending on it.
@@ -255,9 +269,7 @@ void ZEFDruParmFeatureSimple::ReleaseDeadDocumentLink() {
     const ZEFISpecAttrKey_var key = ZEFDruGetKey(this, ZEFDRU_SPECATTR_RefRefLink, kDruValuedKey);
     if (!key || access->GetInOutMode(key) != ZEFInOutMode::In) return;
     const ZEFISpecObject_var input = access->GetSpecObject(key);
-    if (!input || input->IsUpToDate() || !ZEFAnswers<ZEFIQFLInput>(input) ||
-        GetExternalLinkTarget(input))
-        return;
+    if (!ZEFAnswers<ZEFIQFLInput>(input) || !IsBrokenAndOutOfDate(input)) return;
 
     const ZEFIContainer_var container = GetFeatContainer();
     const bool wasLogging = ZEFSpecTransacServices::SetLoggingMode(container, false) == S_OK;
@@ -268,10 +280,7 @@ void ZEFDruParmFeatureSimple::ReleaseDeadDocumentLink() {
 void ZEFDruParmFeatureSimple::AnalyseLinks() {
     bool linked = false;
     const ZEFISpecObject_var input = ZEFDruParmServices::GetInputFromSpec(this, linked);
-    if (input) {
-        SetInput(input);
-        SetReference(nullptr);
-    }
+    if (input) SetInput(input);
     if (linked) {
         if (IsLinkDeactivated(this)) {
             _analysis = LinkAnalysis::NothingExternal;

@@ -2,10 +2,11 @@
 
 #include "src/stored/ZEFDruPersistentParmFactory.h"
 
+#include "src/stored/SharedServices.h"
+
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
-#include <pelmarix/stored/ZEFDruPrivateServices.h>
 #include <pelmarix/stored/ZEFInstanciationContextImpl.h>
 #include <pelmarix/types/BasicTypeNames.h>
 #include <pelmarix/types/ZEFDruContext.h>

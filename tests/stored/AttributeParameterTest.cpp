@@ -4,11 +4,15 @@
 
 #include <pelmarix/stored/ZEFDruNewLittServices.h>
 #include <pelmarix/stored/ZEFDruParmAttribut.h>
+#include <pelmarix/stored/ZEFDruValuateParameter.h>
 #include <pelmarix/types/ZEFDruTypeDico.h>
+#include <platform/component/ZEFObject.h>
 #include <platform/features/AttributeServices.h>
+#include <platform/features/ZEFWFelLiteral.h>
 #include <platform/knowledge/ZEFIAllowUserInfo.h>
 #include <platform/knowledge/ZEFIDruMKSUnit.h>
 #include <platform/knowledge/ZEFISpecUpdate.h>
+#include <platform/knowledge/ZEFISpecValueFactory.h>
 #include <platform/resources/Environment.h>
 
 namespace {
@@ -59,6 +63,11 @@ TEST_F(AttributeAsParameter, BearsAnAttributeThatNoTypeSuits) {
     const ZEFIDruParm_var byte = Get("Byte");
     EXPECT_FALSE(byte->Type() || byte->Value() || ZEFIDruMKS_var(byte)->GetMKS());
     EXPECT_EQ(byte->Family(), "");
+    EXPECT_EQ(ZEFDruValuateParameter(byte.Get(), Get("Count")->Value().Get(), 0).code, E_FAIL);
+    ZEFUnicodeString text;
+    EXPECT_EQ(ZEFISpecValueFactory_var(ZEFCreateClassInstance("ZEFDruValueFactory"))
+                  ->GetValueInCurrentUnit(pad, Key("Byte"), text),
+              E_FAIL);
 
     HeardEvents events(Get("Unfit"));
     Get("Unfit")->Valuate("2cm");
@@ -124,6 +133,15 @@ TEST_F(AttributeAsParameter, FindsARelationStoredByNameOnlyIfItIsTheOneActiveWri
     }
 }
 
+TEST_F(AttributeAsParameter, KeepsNoLinkToARelationOfAnotherDocumentEvenUnchecked) {
+    const TestDocument other;
+    ZEFDru_GetNewLittImpl(Get("Height"))
+        ->SetRelation(FakeRelation::Create(other.container), /*checkDocument=*/false,
+                      /*asLink=*/true);
+    EXPECT_FALSE(Get("Height")->Relation());
+    EXPECT_EQ(ZEFSpecGetFacetString(pad, Key("Height"), "ZEFDruValby"), "");
+}
+
 TEST_F(AttributeAsParameter, TakesATypeOnlyWhenThatIsEnabled) {
     EXPECT_EQ(GiveType("Number", "LENGTH"), E_NOTIMPL);
     EXPECT_EQ(Get("Number")->Type()->Name(), "Real");
@@ -172,6 +190,10 @@ TEST_F(AttributeAsParameter, IsUnsetByANewTypeWhichUndoTakesBack) {
     EXPECT_EQ(number->Type()->Name(), "ANGLE");
     EXPECT_FALSE(number->IsSet());
     Undo();
+    EXPECT_EQ(number->Show(), "3mm");
+
+    ZEFWFelLiteral(pad.Get()).SetReadOnly(true);
+    EXPECT_EQ(ZEFDruTranstypeParameter(number.Get(), ZEFDruTypeDico::FindType("ANGLE")), E_FAIL);
     EXPECT_EQ(number->Show(), "3mm");
 }
 

@@ -4,6 +4,7 @@
 
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/errors/Exceptions.h>
+#include <pelmarix/parameters/ZEFDruParmTechno.h>
 #include <pelmarix/parameters/ZEFWParmPublisher.h>
 #include <pelmarix/stored/ZEFDruFelServices.h>
 #include <pelmarix/stored/ZEFDruGetParmFactory.h>
@@ -22,7 +23,9 @@
 #include <platform/knowledge/ZEFIEnumere.h>
 #include <platform/knowledge/ZEFIEnumereType.h>
 #include <platform/knowledge/ZEFIRedrawEvent.h>
+#include <platform/knowledge/ZEFISpecAttrTechno.h>
 #include <platform/knowledge/ZEFISpecValueFactory.h>
+#include <platform/knowledge/ZEFVisitorAdapter.h>
 
 #include <string>
 
@@ -91,6 +94,27 @@ TEST_F(AttributeServices, ListTheParametersOfAFeature) {
     EXPECT_FALSE(found.Contains(pad));
 }
 
+struct Collector final : ZEFVisitorAdapter {
+    HRESULT Visit(ZEFBaseUnknown* object) override {
+        visited.Append(object);
+        return S_OK;
+    }
+
+    List visited;
+};
+
+TEST_F(AttributeServices, VisitTheParametersOfAFeatureThenItsViews) {
+    const auto visit = [](const ZEFBaseUnknown_var& object, bool withViews) {
+        const auto collector = ZEFMake<Collector>();
+        ZEFDru_VisitNewLitt(object, collector, withViews);
+        return collector->visited;
+    };
+    const List parameters{height, AttributeParameter(pad, "Unfit"), label};
+    EXPECT_EQ(visit(pad, false), parameters);
+    EXPECT_EQ(visit(pad, true).Size(), 2 * parameters.Size());
+    EXPECT_TRUE(visit(container, true).IsEmpty());
+}
+
 TEST_F(AttributeServices, FindTheHomeOfEveryKindOfParameter) {
     const ZEFIDruParm_var inMemory = ZEFDruGetParmFactory()->CreateReal("R", 1);
     EXPECT_TRUE(ZEFDru_IsVolatile(inMemory));
@@ -131,6 +155,30 @@ TEST_F(AttributeServices, ReferToEveryKindOfParameterThatCanBeStored) {
     EXPECT_EQ(held, height);
     ZEFDru_SetSpecObject(pad, "One", nullptr);
     EXPECT_FALSE(ZEFDru_GetSpecObject(pad, "One", held));
+}
+
+class TechnicalPaths final : public ZEFISpecAttrTechno {
+    ZEF_DECLARE_CLASS(TechnicalPaths)
+
+public:
+    HRESULT SetTechnicalPath(const ZEFISpecAttrKey_var& key, const ZEFUnicodeString& path,
+                             int) override {
+        written = key->GetName() + "=" + path;
+        return S_OK;
+    }
+
+    ZEFUnicodeString written;
+};
+
+ZEF_REGISTER(DataExtension<TechnicalPaths, ZEFISpecAttrTechno>("PadType"));
+
+TEST_F(AttributeServices, ReferToATechnologicalParameterByItsPath) {
+    const auto techno =
+        ZEFMake<ZEFDruParmTechno>(width->Type(), "Hole.Depth", "Depth", false, width);
+    EXPECT_TRUE(ZEFDru_IsTechno(techno));
+    ZEFDru_SetSpecObject(pad, "One", techno);
+    EXPECT_EQ(ZEFHandle<TechnicalPaths>(ZEFISpecAttrTechno_var(pad))->written, "One=Hole.Depth");
+    EXPECT_FALSE(pad->HasValue(Key("One")));
 }
 
 TEST_F(AttributeServices, FallBackOnTheAttributeOfAnOlderDocument) {
@@ -184,6 +232,7 @@ TEST_F(AttributeServices, CheckAndConvertModelValues) {
     };
     EXPECT_EQ(convert("Boolean", ZEFVutAny(true)), S_OK);
     EXPECT_EQ(output, ZEFVutAny(2));
+    EXPECT_EQ(convert("Magnitude", ZEFVutAny(1.0)), S_OK);
     EXPECT_EQ(convert("Real", ZEFVutAny("2.5")), S_OK);
     EXPECT_TRUE(FAILED(convert("Real", ZEFVutAny("two"))));
     EXPECT_EQ(convert("Real", ZEFVutAny()), E_FAIL);

@@ -14,8 +14,10 @@
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/features/ZEFSpecTransaction.h>
 #include <platform/knowledge/ZEFIActivateInternal.h>
+#include <platform/knowledge/ZEFIContextualLinkManager.h>
 #include <platform/knowledge/ZEFIContextualLinkOwner.h>
 #include <platform/knowledge/ZEFIExternalLink.h>
+#include <platform/knowledge/ZEFIExternalParmRestore.h>
 #include <platform/knowledge/ZEFIQFLInput.h>
 #include <platform/knowledge/ZEFIQFLLinkFactory.h>
 #include <platform/knowledge/ZEFISynchronize.h>
@@ -32,6 +34,7 @@ struct {
     int synchronisations = 0;
     int nameRequests = 0;
     int removedInputs = 0;
+    int restorations = 0;
 } links;
 
 class TestExternalLink final : public ZEFIExternalLink {
@@ -72,6 +75,29 @@ public:
     }
 };
 
+class TestRestore final : public ZEFIExternalParmRestore {
+    ZEF_DECLARE_CLASS(TestRestore)
+
+public:
+    void RestoreExternalLink() override { ++links.restorations; }
+};
+
+class TestLinkManager final : public ZEFIContextualLinkManager {
+    ZEF_DECLARE_CLASS(TestLinkManager)
+
+public:
+    HRESULT RemoveContextualLink(const ZEFBaseUnknown_var& link) override {
+        removed = link.Identity();
+        return S_OK;
+    }
+
+    const ZEFBaseUnknown* removed = nullptr;
+};
+
+class ZEFPrdSetWorkModeNotification final : public ZEFNotification {
+    ZEF_DECLARE_CLASS(ZEFPrdSetWorkModeNotification)
+};
+
 class TestLinkInput final : public ZEFIQFLInput {
     ZEF_DECLARE_CLASS(TestLinkInput)
 };
@@ -90,6 +116,9 @@ ZEF_REGISTER(CodeExtension<TestExternalLink, ZEFIExternalLink>("CopiedReal", "Li
                                                                "ContextFeature"));
 ZEF_REGISTER(CodeExtension<TestSynchronize, ZEFISynchronize>("CopiedReal"));
 ZEF_REGISTER(CodeExtension<TestActivation, ZEFIActivateInternal>("CopiedReal"));
+ZEF_REGISTER(CodeExtension<TestRestore, ZEFIExternalParmRestore>("CopiedReal"));
+ZEF_REGISTER(DataExtension<TestLinkManager, ZEFIContextualLinkManager>("ParameterRoot"));
+ZEF_REGISTER(Implementation<ZEFPrdSetWorkModeNotification, ZEFNotification>());
 ZEF_REGISTER(CodeExtension<TestLinkInput, ZEFIQFLInput>("LinkFeature"));
 ZEF_REGISTER(CodeExtension<TestLinkFactory, ZEFIQFLLinkFactory>("ZEFFeatCont"));
 
@@ -131,6 +160,55 @@ TEST_F(ExternalLink, AReferenceFollowsItsOriginalOnceThatIsLoaded) {
     EXPECT_TRUE(ZEFDruParmFeatureSimple::From(copy)->HasAnInput());
     Original()->Valuate(2.0);
     EXPECT_FALSE(copy->IsUpToDate());
+}
+
+TEST_F(ExternalLink, AReplacedReferenceIsFollowedOnceThePlatformSaysSo) {
+    const ZEFISpecObject_var copy = NewCopy(*this, "Reference", Original());
+    const ZEFIDruParm_var replacement = source.factory->CreateReal("Replacement", 1);
+    copy->Update();
+    ZEFDru_SetSpecObject(copy, "Reference", replacement);
+    EXPECT_EQ(ZEFDruNotifyParameter(link, ZEFDruExternalEvent::ContainerLoaded), E_FAIL);
+    EXPECT_EQ(ZEFDruNotifyParameter(copy, ZEFDruExternalEvent::ContainerLoaded), S_OK);
+
+    Original()->Valuate(2.0);
+    EXPECT_TRUE(copy->IsUpToDate());
+    replacement->Valuate(2.0);
+    EXPECT_FALSE(copy->IsUpToDate());
+}
+
+TEST_F(ExternalLink, AReplacedLinkTakesThePlaceOfTheOldInput) {
+    const ZEFISpecObject_var copy = NewCopy(*this, "RefRefLink", link);
+    const ZEFISpecObject_var replacement = NewFeatureOfType("LinkFeature");
+    replacement->Update();
+    copy->Update();
+    ZEFDru_SetSpecObject(copy, "RefRefLink", replacement);
+    copy->MarkForRebuild();
+    copy->Update();
+
+    link->MarkForRebuild();
+    EXPECT_TRUE(copy->IsUpToDate());
+    replacement->MarkForRebuild();
+    EXPECT_FALSE(copy->IsUpToDate());
+}
+
+TEST_F(ExternalLink, APathGivenBeforeTheFirstUpdateIsStillFollowedAfterIt) {
+    const ZEFISpecObject_var copy = NewCopy(*this, "ContextualLink", link);
+    ZEFIContextualLinkOwner_var(copy)->PathChange(nullptr);
+    copy->Update();
+    Original()->Valuate(2.0);
+    EXPECT_FALSE(copy->IsUpToDate());
+}
+
+TEST_F(ExternalLink, AChangeOfWorkModeMattersOnlyIfTheLinkIsOutOfDate) {
+    const ZEFISpecObject_var copy = NewCopy(*this, "ContextualLink", link);
+    ZEFPrdSetWorkModeNotification notification;
+    copy->Update();
+    for (const bool linkUpToDate : {true, false}) {
+        link->SetUpToDate(linkUpToDate);
+        const int stamp = copy->GetUpdateStamp();
+        ZEFIContextualLinkOwner_var(copy)->ValueChange(&notification);
+        EXPECT_EQ(copy->GetUpdateStamp() == stamp, linkUpToDate);
+    }
 }
 
 TEST_F(ExternalLink, WaitsForADocumentWithOneSubscription) {
@@ -209,6 +287,22 @@ TEST_F(ExternalLink, ABrokenLinkIsRememberedAndNoLongerDependedOn) {
     copy->Update();
     EXPECT_TRUE(copy->IsUpToDate());
     EXPECT_EQ(access->GetInteger(ZEFUnicodeString("brokenStamp")), link->GetUpdateStamp());
+
+    // However it stays broken, it is analysed once and asks for no further update.
+    source.Close();
+    link->MarkForRebuild();
+    copy->Update();
+    EXPECT_TRUE(copy->IsUpToDate());
+    EXPECT_EQ(links.restorations, 1);
+}
+
+TEST_F(ExternalLink, AMendedLinkIsDependedOnAgain) {
+    const ZEFISpecObject_var copy = NewCopy(*this, "RefRefLink", link);
+    source.Edit([&] { LifeCycleObject_var(Original())->remove(); });
+    copy->Update();
+    ASSERT_TRUE(copy->IsUpToDate());
+    source.Undo();
+    EXPECT_FALSE(copy->IsUpToDate());
 }
 
 class BrokenContextualLink : public ExternalLink, public testing::WithParamInterface<bool> {};
@@ -243,6 +337,13 @@ TEST_F(ExternalLink, IsGivenUpByABreakAndByADeletionButNotByAClose) {
     Undo();
     Close();
     EXPECT_EQ(links.removedInputs, 2);
+}
+
+TEST_F(ExternalLink, AContextualLinkIsGivenBackToItsManager) {
+    LifeCycleObject_var(NewCopy(*this, "ContextualLink", link))->remove();
+    EXPECT_EQ(ZEFHandle<TestLinkManager>(ZEFIContextualLinkManager_var(root))->removed,
+              link.Identity());
+    EXPECT_EQ(links.removedInputs, 0);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <pelmarix/errors/ZEFTXOEventHideShowParameter.h>
 #include <pelmarix/stored/ZEFDruNewLittServices.h>
 #include <pelmarix/stored/ZEFDruParmFeatureSimple.h>
-#include <pelmarix/stored/ZEFDruPrivateServices.h>
 #include <platform/collections/ZEFVutAny.h>
 #include <platform/documents/LifeCycleObject.h>
 #include <platform/features/ZEFIProperty.h>
@@ -95,8 +94,12 @@ TEST_F(LiteralParameter, BearsWhateverTypeNameAFileRecords) {
     double number = 0;
     EXPECT_EQ(ZEFDruParmFeatureSimple::From(text)->AsReal(number), E_FAIL);
 
+    const ZEFIDruParm_var unrecorded = NewFeatureOfType("Magnitude");
+    unrecorded->Valuate("2mm");
+    unrecorded->Valuate(2.0);
+    unrecorded->Show();
+
     const ZEFISpecObject_var copy = MagnitudeRecordedAs("WOBBLE")->Instanciate("Copy", container);
-    EXPECT_EQ(ZEFDruGetTypeAsProperty(copy.Get()), "WOBBLE");
     EXPECT_EQ(ZEFIDruParm_var(copy)->Type()->Name(), "WOBBLE");
     EXPECT_TRUE(ZEFIDruParm_var(copy)->Value());
 }
@@ -164,6 +167,11 @@ TEST_F(LiteralParameter, CopiesTheParameterThatItEquals) {
     EXPECT_EQ(events.Take(), "OnChangeValue OnChangeVisu");
     EXPECT_EQ(width->Show(), "25mm");
     EXPECT_EQ(width->Relation(), equality);
+
+    ZEFDru_SetSpecObject(feature, "Equals", MagnitudeRecordedAs("String"));
+    feature->Update();
+    EXPECT_EQ(events.Take(), "");
+    EXPECT_EQ(width->Show(), "25mm");
 }
 
 TEST_F(LiteralParameter, WaitsForTheUpdateWhenARelationValuatesIt) {

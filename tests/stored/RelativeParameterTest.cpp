@@ -76,6 +76,11 @@ TEST_F(RelativeParameter, FailsOnACircleAndOnATargetWithoutValue) {
     for (const ZEFIDruParm_var& target : {relative, FromPad("Loop"), FromPad("Nothing")}) {
         ZEFDru_SetSpecObject(pad, "Loop", target);
         EXPECT_FALSE(relative->Value());
+        EXPECT_NE(relative->Pathname(), "");
+    }
+    for (const ZEFIDruParm_var& inSet : {Publish(FromPad("Twin")), Publish(FromPad("Twin"))}) {
+        EXPECT_FALSE(inSet->Value());
+        EXPECT_NE(inSet->Pathname(), "");
     }
     ZEFDru_SetSpecObject(pad, "Loop", Find("Width"));
     EXPECT_EQ(relative->Show(), "10mm");

@@ -202,6 +202,25 @@ TEST_P(StoredParameter, UndoesAChangeOfRelationMadeRightAfterALoad) {
     EXPECT_FALSE(width->Relation());
 }
 
+TEST_P(StoredParameter, DependsOnTheRelationThatAnUndoOrARedoLeavesIt) {
+    const ZEFIDruParm_var width = Make("Width");
+    const ZEFISpecObject_var first = MakeRelation(width);
+    const ZEFISpecObject_var second = MakeRelation(width);
+    const auto dependsOn = [feature = Find("Width")](const ZEFISpecObject_var& relation) {
+        feature->Update();
+        relation->MarkForRebuild();
+        return !feature->IsUpToDate();
+    };
+    ZEFDruSetValuator(width.Get(), first.Get());
+    Edit([&] { ZEFDruSetValuator(width.Get(), second.Get()); });
+    Undo();
+    EXPECT_TRUE(dependsOn(first));
+    EXPECT_FALSE(dependsOn(second));
+    Redo();
+    EXPECT_FALSE(dependsOn(first));
+    EXPECT_TRUE(dependsOn(second));
+}
+
 TEST_P(StoredParameter, IsLeftFreeByARelationThatItCannotKeep) {
     const ZEFIDruParm_var width = Make("Width");
     ZEFDruSetValuator(width.Get(), MakeRelation(width).Get());

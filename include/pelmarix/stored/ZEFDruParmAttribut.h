@@ -7,6 +7,7 @@
 #pragma once
 
 #include <pelmarix/Export.h>
+#include <pelmarix/stored/ZEFDruStoredParm.h>
 #include <pelmarix/stored/ZEFDruUAV.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/features/ZEFSpecNewLitt.h>
@@ -19,7 +20,8 @@
 
 class ZEFTime;
 
-class PELMARIX_EXPORT ZEFDruParmAttribut : public ZEFSpecNewLitt {
+class PELMARIX_EXPORT ZEFDruParmAttribut : public ZEFSpecNewLitt,
+                                           public ZEFDruStoredParm<ZEFDruParmAttribut> {
     ZEF_DECLARE_CLASS(ZEFDruParmAttribut)
 
 public:
@@ -64,8 +66,6 @@ public:
     ZEFUnicodeString InternalRole() const;
     void SetInternalRole(const ZEFUnicodeString& role);
     ZEFDru::Boolean IsLocal() const;
-    ZEFUnicodeString Family() const;
-    void SetFamily(const ZEFUnicodeString&) {}
 
     // Type and value. Each call of Value makes a new object.
 
@@ -86,14 +86,7 @@ public:
     void Valuate(const ZEFTime& date);
     void ValuateObject(const ZEFBaseUnknown_var& object);
 
-    // Display.
-
-    ZEFUnicodeString Show() const;
-    ZEFUnicodeString Content() const;
-    ZEFUnicodeString ShowReal(const ZEFIDruUnit_var& unit) const;
-    ZEFUnicodeString ShowIso() const;
-    ZEFUnicodeString ContentIso() const;
-    ZEFUnicodeString ShowRealIso(const ZEFIDruUnit_var& unit) const;
+    // The format is not saved.
     ZEFIParmFormat_var Format() const;
     void SetFormat(const ZEFIParmFormat_var& format);
 
@@ -154,13 +147,8 @@ public:
 
     // Events.
 
-    static ZEFCallbackEvent GetRenameNotification();
-    static ZEFCallbackEvent GetChangeValueNotification();
-    static ZEFCallbackEvent GetChangeVisuNotification();
-    static ZEFCallbackEvent GetDeleteNotification();
     void DefineSendBehavior(SendBehavior behavior);
     void SendChangeValueNotification(ZEFDru::Boolean effective);
-    void SendChangeVisuNotification();
 
     void OnRemove() override;
     HRESULT ChangeComponentState(ZEFComponentState from, ZEFComponentState to,

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <pelmarix/Export.h>
+#include <pelmarix/stored/ZEFDruStoredParm.h>
 #include <platform/features/ZEFSpecObjectExt.h>
 #include <platform/features/ZEFWFelLiteral.h>
 #include <platform/knowledge/ZEFIDruMKS.h>
@@ -23,7 +24,8 @@ class ZEFTime;
 ZEF_DECLARE_HANDLE(ZEFIDocId);
 ZEF_DECLARE_HANDLE(ZEFIValue);
 
-class PELMARIX_EXPORT ZEFDruParmFeatureSimple : public ZEFSpecObjectExt {
+class PELMARIX_EXPORT ZEFDruParmFeatureSimple : public ZEFSpecObjectExt,
+                                                public ZEFDruStoredParm<ZEFDruParmFeatureSimple> {
     ZEF_DECLARE_CLASS(ZEFDruParmFeatureSimple)
 
 public:
@@ -46,8 +48,6 @@ public:
     virtual ZEFUnicodeString InternalRole() const { return Role(nullptr); }
     virtual void SetInternalRole(const ZEFUnicodeString&) {}
     ZEFDru::Boolean IsLocal() const;
-    ZEFUnicodeString Family() const;
-    void SetFamily(const ZEFUnicodeString&) {}
     ZEFIDruParm_var SelectedLiteral() const { return GetImpl(); }
     ZEFISpecObject_var GetSpecObject() const { return GetImpl(); }
 
@@ -108,14 +108,7 @@ public:
     // The last step of every valuation: stores the value and tells the listeners.
     virtual void DoValuate(ZEFDru::Boolean changed, const ZEFIDruInst_var& value);
 
-    // Display.
-
-    ZEFUnicodeString Show() const;
-    ZEFUnicodeString Content() const;
-    ZEFUnicodeString ShowReal(const ZEFIDruUnit_var& unit) const;
-    ZEFUnicodeString ShowIso() const;
-    ZEFUnicodeString ContentIso() const;
-    ZEFUnicodeString ShowRealIso(const ZEFIDruUnit_var& unit) const;
+    // The format is not saved.
     ZEFIParmFormat_var Format() const;
     void SetFormat(const ZEFIParmFormat_var& format);
 
@@ -138,13 +131,8 @@ public:
 
     // Events.
 
-    static ZEFCallbackEvent GetRenameNotification();
-    static ZEFCallbackEvent GetChangeValueNotification();
-    static ZEFCallbackEvent GetChangeVisuNotification();
-    static ZEFCallbackEvent GetDeleteNotification();
     void DefineSendBehavior(SendBehavior behavior) { _sendBehavior = behavior; }
     void SendChangeValueNotification(ZEFDru::Boolean effective);
-    void SendChangeVisuNotification();
     void SendRenameNotification();
 
     // The relation that valuates the parameter.
@@ -204,8 +192,13 @@ protected:
     virtual void UnsetHook(ZEFDru::Boolean, ZEFDru::Boolean) {}
 
 private:
-    // What the last look at the links found. One whose object is missing leaves it Pending.
-    enum class LinkAnalysis : std::uint8_t { Pending, Linked, NothingExternal };
+    // What the last look at the links found.
+    enum class LinkAnalysis : std::uint8_t {
+        Pending,  // None was taken yet, or the object of a link was missing.
+        Linked,
+        Excused,  // The link is broken, and no input of the feature until it is mended.
+        NothingExternal,
+    };
 
     HRESULT WriteLiteral(const ZEFIDruInst& value, ZEFWFelLiteral::WriteMode mode) const;
 
@@ -218,6 +211,7 @@ private:
     void AnalyseLinks();
     bool FindReference();
     bool IsInputUpToDate(const ZEFISpecObject_var& input);
+    void DependOnInputUnlessBroken();
     void RecordBrokenStamp();
     ZEFIDocId_var GetDocId() const;
     void ManageCBOnContainerLoaded(bool subscribe);

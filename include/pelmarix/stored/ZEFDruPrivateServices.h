@@ -1,12 +1,11 @@
-// What the stored parameters, the instances and the factory of a container share: the keys of
-// feature attributes, the magnitude recorded on a feature, and the relations around a parameter.
+// The keys of feature attributes, the redrawing of parameters, and enumerations defined elsewhere.
 #pragma once
 
 #include <pelmarix/Export.h>
-#include <platform/collections/Lists.h>
+#include <platform/component/ZEFHandle.h>
 #include <platform/features/TCKind.h>
+#include <platform/text/ZEFUnicodeString.h>
 
-ZEF_DECLARE_HANDLE(ZEFIDruRelation);
 ZEF_DECLARE_HANDLE(ZEFIEnumere);
 ZEF_DECLARE_HANDLE(ZEFISpecAttrKey);
 
@@ -26,25 +25,6 @@ PELMARIX_EXPORT ZEFISpecAttrKey_var ZEFDruGetKey(const ZEFBaseUnknown* object,
 PELMARIX_EXPORT ZEFISpecAttrKey_var ZEFDruGetOrAddKey(const ZEFBaseUnknown* object,
                                                       const ZEFUnicodeString& name, TCKind kind,
                                                       TCKind elementKind, bool add);
-
-// The magnitude of a feature made from the startup "Magnitude"; empty when none is recorded.
-PELMARIX_EXPORT ZEFUnicodeString ZEFDruGetTypeAsProperty(const ZEFBaseUnknown* object);
-
-// A name that is not exactly that of a known magnitude is a broken invariant.
-PELMARIX_EXPORT void ZEFDruSetTypeAsProperty(const ZEFBaseUnknown* object,
-                                             const ZEFUnicodeString& typeName);
-
-// Whether the object is a feature of a container that the clipboard copies from.
-PELMARIX_EXPORT bool ZEFDruIsClipSource(const ZEFBaseUnknown* object);
-
-// Appends the relations that use a parameter through an object standing for it, such as a proxy.
-// The mode is that of ZEFIDruParm::ImpactedRelations. E_FAIL for a null parameter.
-PELMARIX_EXPORT HRESULT FindPointingRelations(const ZEFBaseUnknown* parameter, int mode,
-                                              ZEFListValZEFBaseUnknown_var& relations);
-
-// A proxy counts as its target, on either side.
-PELMARIX_EXPORT bool ZEFDruRelationUsesParameter(const ZEFIDruRelation_var& relation,
-                                                 const ZEFBaseUnknown_var& parameter, int mode);
 
 // Redraws an object after a parameter event of that ZEFDruNotifType.
 extern "C" PELMARIX_EXPORT void ZEFDruRedraw(ZEFBaseUnknown* object, int type);
