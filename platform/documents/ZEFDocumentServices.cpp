@@ -26,13 +26,11 @@ namespace {
 
 int opensInProgress = 0;
 
-// One spelling for each file, whether it exists or not.
 ZEFUnicodeString Canonical(const ZEFUnicodeString& path) {
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(ZEFNativePath(path.View()), error);
-    const auto canonical = std::filesystem::weakly_canonical(absolute, error);
-    if (error || path.IsNull()) throw FileError("its path is not valid");
-    return ZEFPathText(canonical);
+    ZEFUnicodeString canonical = CanonicalPath(path);
+    if (canonical.IsNull())
+        throw FileError(path.IsNull() ? "it has no path" : "its path is not valid");
+    return canonical;
 }
 
 ZEFDocument_var FindOpen(const ZEFUnicodeString& canonicalPath) {
@@ -68,7 +66,7 @@ void WakeUp(const Document& document) {
 }
 
 // With `expected`, the file must hold that very document.
-ZEFDocument_var Load(const ZEFUnicodeString& givenPath, const DocId* expected) {
+ZEFDocument_var Load(const ZEFUnicodeString& givenPath, DocId* expected) {
     const ZEFUnicodeString path = Canonical(givenPath);
     if (ZEFDocument_var open = FindOpen(path)) return open;
     const std::optional<std::string> file = ZEFReadFile(path.View());
@@ -79,21 +77,31 @@ ZEFDocument_var Load(const ZEFUnicodeString& givenPath, const DocId* expected) {
 
     ++opensInProgress;
     const ZEFScopeExit done([] { --opensInProgress; });
-    const ZEFHandle<Document> document = reader.Read();
-    document->Id().path = path;
+    const ZEFHandle<DocId> id = expected ? expected : DocId::Intern(reader.Identity(), path);
+    if (!id->document) id->path = path;
+    const ZEFHandle<Document> document = reader.Read(id);
     Enter(*document, [&] { WakeUp(*document); });
     Announce(ZEFIDocLifeEvents::DocumentLoaded(), *document);
     return document;
 }
 
 void Store(Document& document, const ZEFUnicodeString& givenPath) {
+    const ZEFHandle<Document> keepAlive(&document);
+    document.ForEachMember([](ZEFKezMember& member) {
+        if (auto* streamed = ZEFSysDynamicCast<ZEFKezStreamedMember>(&member))
+            streamed->PrepareToBeSaved();
+    });
     if (!document.IsOpen()) throw FileError("the document is closed");
     const ZEFUnicodeString path = Canonical(givenPath);
     if (const ZEFDocument_var open = FindOpen(path); open && open.Get() != &document)
         throw FileError("another open document is kept there");
+
+    // Links are written as seen from the new path, which stays only if the file is written.
+    ZEFUnicodeString pathToKeep = std::exchange(document.Id().path, path);
+    const ZEFScopeExit settle([&] { document.Id().path = pathToKeep; });
     if (FAILED(ZEFSaveFile(path.View(), AsChars(WriteDocumentFile(document)))))
         throw FileError("it cannot be written");
-    document.Id().path = path;
+    pathToKeep = path;
 }
 
 template <class Operation>
@@ -114,9 +122,8 @@ HRESULT Attempt(const char* verb, const ZEFUnicodeString& path, ZEFUnicodeString
 
 }  // namespace
 
-Document* LoadOnDemand(DocId& id) {
+void LoadOnDemand(DocId& id) {
     Attempt("open", id.path, nullptr, [&] { Load(id.path, &id); });
-    return id.document;
 }
 
 }  // namespace zef

@@ -1,5 +1,9 @@
 // Makes, loads, saves and closes the documents of the session, which owns them until they are
 // closed. Where an operation takes `error`, a failure leaves there a sentence for the user.
+//
+// A link finds its document by the relative path first and then by the absolute one, so a folder of
+// documents can be moved or copied; a document that has moved alone is found once it is opened. A
+// link saved before its document had any path is found in that way too.
 #pragma once
 
 #include <platform/documents/ZEFDocument.h>
@@ -19,7 +23,8 @@ public:
     static HRESULT Open(const ZEFUnicodeString& path, ZEFDocument_var& document,
                         ZEFUnicodeString* error = nullptr);
 
-    // A save that fails leaves the old file whole.
+    // A save that fails leaves the old file whole. The links of the open documents follow a new
+    // path.
     static HRESULT Save(ZEFDocument& document, ZEFUnicodeString* error = nullptr);
     static HRESULT SaveAs(ZEFDocument& document, const ZEFUnicodeString& path,
                           ZEFUnicodeString* error = nullptr);

@@ -23,7 +23,7 @@ class ZEFIDocId : public ZEFBaseUnknown {
 public:
     virtual ZEFIDocEnvironment_var GetDocEnvironment() const = 0;
 
-    // The same text for the same document, wherever it is saved.
+    // The same text for the same document, and another for a copy of it. It changes with the path.
     virtual HRESULT GetIdentifier(ZEFUnicodeString& identifier) const = 0;
 };
 

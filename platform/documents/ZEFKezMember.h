@@ -27,8 +27,12 @@ public:
     ZEFDocument* GetDocument() const;
     ZEFIContainer_var GetContainer() const { return _container; }
 
-    // Unique in its document, never reused, and the same after a reload; 0 before it has joined.
-    std::uint32_t GetIdentifier() const { return _identifier; }
+    // Unique in its document and the same after a reload; 0 before it has joined.
+    std::uint32_t GetIdentifier() const { return static_cast<std::uint32_t>(_serial); }
+
+    // The identifier, with a random number in the upper half. A member that was never saved leaves
+    // its identifier to a later one, but not its serial, so that is what links hold.
+    std::uint64_t GetSerial() const { return _serial; }
 
     // Takes a new value at every change of the member, an undone one included. It is saved.
     std::uint32_t GetUpdateStamp() const { return _stamp; }
@@ -50,7 +54,7 @@ private:
     friend class zef::Document;
 
     ZEFBaseUnknown_var _container;
-    std::uint32_t _identifier = 0;
+    std::uint64_t _serial = 0;
     std::uint32_t _stamp = 0;
     bool _removed = false;
 };

@@ -1,6 +1,6 @@
 // The base of the container members that write themselves into the document file, such as proxies.
 // One is saved as the name of its class and its content. At a load it is made by that name
-// (ZEFCreateClassInstance), given its content, and only then put into its container.
+// (ZEFCreateClassInstance), put into its container, and given its content.
 #pragma once
 
 #include <platform/documents/ZEFKezLink.h>
@@ -13,6 +13,9 @@ class PLATFORM_EXPORT ZEFKezStreamedMember : public ZEFKezMember {
     ZEF_DECLARE_CLASS(ZEFKezStreamedMember)
 
 public:
+    // Called before anything of the document is written, so it may still change the document.
+    virtual void PrepareToBeSaved() {}
+
     // A failure fails the save.
     virtual HRESULT WriteContent(ZEFOctets& content) = 0;
 

@@ -41,13 +41,9 @@ private:
         bool changed = false;
         for (zef::Value& value : values) {
             const auto link = zef::ValueAs<ZEFKezLink>(value);
-            const Document* document = link ? link.Document().document : nullptr;
-            if (!document) continue;
-            const auto found = _copies.find(document->FindMember(link.GetMemberIdentifier()));
+            const auto found = _copies.find(link.GetLoadedMember());
             if (found == _copies.end()) continue;
-            const ZEFKezLink copy = ZEFKezLink::To(found->second);
-            value =
-                ZEFKezLink(copy.Document(), copy.GetMemberIdentifier(), link.GetAttributeName());
+            value = ZEFKezLink::To(found->second).WithAttribute(link.GetAttributeName());
             changed = true;
         }
         return changed;
@@ -74,7 +70,7 @@ ZEFListOf<ZEFSpecPointing> ZEFSpecObjServices::InverseAttrLink(const ZEFBaseUnkn
     ZEFListOf<ZEFSpecPointing> attributes;
     const ZEFKezLink link = ZEFKezLink::To(object);
     if (!link) return attributes;
-    for (const zef::Pointing& pointing : link.Document().PointingsTo(link.GetMemberIdentifier()))
+    for (const zef::Pointing& pointing : link.Document().PointingsTo(link.Serial()))
         if (pointing.key && pointing.targetAttribute == link.GetAttributeName())
             attributes.Append({pointing.source, pointing.key});
     if (const Feature* feature = Feature::Of(object); feature && feature->Father())

@@ -1,3 +1,5 @@
+#include "platform/documents/private/Document.h"
+
 #include <platform/component/Registration.h>
 #include <platform/documents/ZEFIDocId.h>
 #include <platform/features/ZEFSpecProxy.h>
@@ -26,12 +28,12 @@ HRESULT ZEFSpecProxy::IsTargetLoaded() const {
 }
 
 HRESULT ZEFSpecProxy::IsSynchronized() const {
-    const std::optional<std::uint32_t> present = PresentStampOfTarget();
+    const std::optional<std::uint64_t> present = PresentStampOfTarget();
     return _synchronizedStamp && (!present || present == _synchronizedStamp) ? S_OK : S_FALSE;
 }
 
 HRESULT ZEFSpecProxy::Synchronize() {
-    const std::optional<std::uint32_t> present = PresentStampOfTarget();
+    const std::optional<std::uint64_t> present = PresentStampOfTarget();
     if (!present) return E_FAIL;
     _synchronizedStamp = present;
     PublishLink();
@@ -54,30 +56,40 @@ int ZEFSpecProxy::ReleaseProxy(const ZEFUnicodeString&) {
 
 HRESULT ZEFSpecProxy::Stream(ZEFStreamArea& area) {
     if (!_link) return E_FAIL;
-    area = {};
-    area.WriteCharArray(ZEFStreamArea(_link.ToBytes()).View());
-    area.WriteCharArray(_purpose.View());
-    area.WriteByte(_synchronizedStamp.has_value());
-    area.WriteLong(static_cast<std::int32_t>(_synchronizedStamp.value_or(0)));
-    area.WriteLong(_pointingCount);
+    zef::ByteWriter bytes;
+    bytes.Run(_link.ToBytes(GetDocument()));
+    bytes.Text(_purpose);
+    bytes.Flag(_synchronizedStamp.has_value());
+    bytes.Wide(_synchronizedStamp.value_or(0));
+    bytes.Integer(_pointingCount);
+    area = ZEFStreamArea(std::move(bytes.Bytes()));
     return S_OK;
 }
 
 HRESULT ZEFSpecProxy::UnStream(const ZEFStreamArea* area) {
     if (!area) return E_INVALIDARG;
-    ZEFStreamReader reader(*area);
-    const ZEFKezLink link = ZEFKezLink::FromBytes(ZEFStreamArea(reader.ReadCharArray()).Bytes());
-    const std::string_view purpose = reader.ReadCharArray();
-    const bool synchronized = reader.ReadByte() != 0;
-    const auto stamp = static_cast<std::uint32_t>(reader.ReadLong());
-    const int pointingCount = reader.ReadLong();
-    if (reader.Failed() || !link || pointingCount < kNotCounted) return E_FAIL;
+    try {
+        zef::ByteReader bytes(area->Bytes());
+        const ZEFKezLink link = ZEFKezLink::FromBytes(bytes.Run(), GetDocument());
+        const ZEFUnicodeString purpose = bytes.Text();
+        const bool synchronized = bytes.Flag();
+        const std::uint64_t stamp = bytes.Wide();
+        const int pointingCount = bytes.Integer();
+        if (!link || pointingCount < kNotCounted) return E_FAIL;
 
-    _link = link;
-    _purpose = purpose;
-    _synchronizedStamp = synchronized ? std::optional(stamp) : std::nullopt;
-    _pointingCount = pointingCount;
-    return S_OK;
+        _link = link;
+        _purpose = purpose;
+        _synchronizedStamp = synchronized ? std::optional(stamp) : std::nullopt;
+        _pointingCount = pointingCount;
+        return S_OK;
+    } catch (const zef::FileError&) {
+        return E_FAIL;
+    }
+}
+
+// An undo changes the target without a word, and the file must not keep the value that was undone.
+void ZEFSpecProxy::PrepareToBeSaved() {
+    if (IsTargetLoaded() == S_OK && IsSynchronized() != S_OK) Synchronize();
 }
 
 HRESULT ZEFSpecProxy::WriteContent(ZEFOctets& content) {
@@ -99,16 +111,16 @@ HRESULT ZEFSpecProxy::GetTargetAttributeName(ZEFUnicodeString&) const {
     return S_FALSE;
 }
 
-std::optional<std::uint32_t> ZEFSpecProxy::PresentStampOfTarget() const {
-    const ZEFHandle<ZEFKezMember> target =
-        _link.Resolve(ZEFBindParameters::GetInSessionBindParameters());
-    return target ? std::optional(target->GetUpdateStamp()) : std::nullopt;
+std::optional<std::uint64_t> ZEFSpecProxy::PresentStampOfTarget() const {
+    const ZEFKezMember* target = _link.GetLoadedMember();
+    if (!target) return std::nullopt;
+    return zef::Document::Holding(*target)->Unrepeatable(target->GetUpdateStamp());
 }
 
 // Makes the proxy count among the objects that point at its target, or at that one attribute of it.
 void ZEFSpecProxy::PublishLink() {
     ZEFUnicodeString attribute;
     GetTargetAttributeName(attribute);
-    const ZEFKezLink link(_link.Document(), _link.GetMemberIdentifier(), attribute);
+    const ZEFKezLink link = _link.WithAttribute(attribute);
     if (link != GetTargetLink()) SetTargetLink(link);
 }

@@ -29,15 +29,13 @@ public:
     virtual int AddRefProxy(const ZEFUnicodeString& user);
     virtual int ReleaseProxy(const ZEFUnicodeString& user);
 
-    // What its creator made it for.
-    const ZEFUnicodeString& GetPurpose() const { return _purpose; }
-
     // Replaces the content of the area.
     virtual HRESULT Stream(ZEFStreamArea& area);
 
     // E_INVALIDARG for null; E_FAIL for bytes that are truncated or not those of such a proxy.
     virtual HRESULT UnStream(const ZEFStreamArea* area);
 
+    void PrepareToBeSaved() final;
     HRESULT WriteContent(ZEFOctets& content) final;
     HRESULT ReadContent(std::span<const std::uint8_t> content) final;
 
@@ -58,11 +56,11 @@ protected:
     virtual void BindTarget() {}
 
 private:
-    std::optional<std::uint32_t> PresentStampOfTarget() const;
+    std::optional<std::uint64_t> PresentStampOfTarget() const;
     void PublishLink();
 
     ZEFKezLink _link;
     ZEFUnicodeString _purpose;
-    std::optional<std::uint32_t> _synchronizedStamp;
+    std::optional<std::uint64_t> _synchronizedStamp;
     int _pointingCount = 0;
 };

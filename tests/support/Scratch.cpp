@@ -42,6 +42,7 @@ ScratchDirectory::~ScratchDirectory() {
 std::string ScratchDirectory::Write(std::string_view name, std::string_view bytes) const {
     std::string path = Path(name);
     fs::create_directories(AsPath(path).parent_path());
+    fs::remove(AsPath(path));  // Some file systems flush a file that is truncated and rewritten.
     std::ofstream(AsPath(path), std::ios::binary) << bytes;
     return path;
 }

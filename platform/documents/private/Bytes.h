@@ -53,9 +53,10 @@ public:
     void Byte(std::uint8_t value) { _bytes.push_back(value); }
     void Flag(bool value) { Byte(value ? 1 : 0); }
     void Unsigned(std::uint32_t value) { Number(value, 4); }
+    void Wide(std::uint64_t value) { Number(value, 8); }
     void Integer(std::int32_t value) { Unsigned(static_cast<std::uint32_t>(value)); }
     void Count(std::size_t count) { Unsigned(static_cast<std::uint32_t>(count)); }
-    void Double(double value) { Number(std::bit_cast<std::uint64_t>(value), 8); }
+    void Double(double value) { Wide(std::bit_cast<std::uint64_t>(value)); }
     void Raw(ByteSpan bytes) { _bytes.insert(_bytes.end(), bytes.begin(), bytes.end()); }
     void Run(ByteSpan bytes) {
         Count(bytes.size());
@@ -83,8 +84,9 @@ public:
     std::uint8_t Byte() { return Raw(1)[0]; }
     bool Flag() { return Byte() != 0; }
     std::uint32_t Unsigned() { return static_cast<std::uint32_t>(Number(4)); }
+    std::uint64_t Wide() { return Number(8); }
     std::int32_t Integer() { return static_cast<std::int32_t>(Unsigned()); }
-    double Double() { return std::bit_cast<double>(Number(8)); }
+    double Double() { return std::bit_cast<double>(Wide()); }
     ByteSpan Run() { return Raw(Unsigned()); }
     ZEFUnicodeString Text() { return AsChars(Run()); }
 

@@ -1,5 +1,8 @@
 // What the process knows of one document, loaded or not. Every link into the document shares it, so
 // a load or a new path reaches them all at once, and it indexes who points into the document.
+//
+// A document has an identity, which its file keeps for good, and a path. Copies of a file share the
+// identity and are told apart by their paths.
 #pragma once
 
 #include "platform/documents/private/Bytes.h"
@@ -39,13 +42,15 @@ public:
     // That of a document that has never existed.
     static ZEFHandle<DocId> MakeUnique();
 
-    // The one with that identity, which takes the path unless it has its own. Without an identity,
-    // as for a URL, it stands for whatever is at the path.
+    // The one for the document of that identity at that path. Where the file is not there, or no
+    // longer where one was known to be, it is taken to have moved. Without an identity, as for a
+    // URL, it stands for whatever is at the path.
     static ZEFHandle<DocId> Intern(const std::string& identity, const ZEFUnicodeString& path);
 
-    // The identity and the path, as links and files hold them.
-    static ZEFHandle<DocId> Read(ByteReader& reader);
-    void Write(ByteWriter& writer) const;
+    // The identity, the path, and the way there from the folder of the holder, which may be null.
+    // That way is preferred where it leads to the document. The holder itself goes unnamed.
+    static ZEFHandle<DocId> Read(ByteReader& reader, const DocId* holder);
+    void Write(ByteWriter& writer, const DocId* holder) const;
 
     ~DocId() override;
 
@@ -54,7 +59,7 @@ public:
     const std::string& Identity() const { return _identity; }
 
     // Oldest first. Valid until the next change of any link into this document.
-    std::span<const Pointing> PointingsTo(std::uint32_t member) const;
+    std::span<const Pointing> PointingsTo(std::uint64_t serial) const;
     static void AddPointing(const ZEFKezLink& target, ZEFKezMember& source,
                             const ZEFISpecAttrKey* key);
     static void RemovePointing(const ZEFKezLink& target, ZEFKezMember& source,
@@ -63,16 +68,18 @@ public:
     ZEFUnicodeString path;
     Document* document = nullptr;  // While it is open.
 
-    // Kept here, these two do not go back when a document is closed unsaved and loaded again, so a
-    // link or a stamp taken meanwhile is never mistaken for a later one.
+    // Kept here, these two do not go back when a document is closed unsaved and loaded again.
     std::uint32_t lastIdentifier = 0;
     std::uint32_t lastStamp = 0;
 
 private:
-    explicit DocId(std::string identity) : _identity(std::move(identity)) {}
+    DocId(std::string identity, ZEFUnicodeString place);
 
     std::string _identity;
-    std::unordered_map<std::uint32_t, std::vector<Pointing>> _pointings;
+    std::unordered_map<std::uint64_t, std::vector<Pointing>> _pointings;
 };
+
+// One spelling for each file, whether it exists or not; empty for a path that is not valid.
+ZEFUnicodeString CanonicalPath(const ZEFUnicodeString& path);
 
 }  // namespace zef

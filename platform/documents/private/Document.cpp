@@ -12,6 +12,7 @@
 #include <platform/knowledge/ZEFIDruParmFactory.h>
 
 #include <algorithm>
+#include <random>
 
 ZEF_REGISTER(Implementation<ZEFDocument, ZEFCallbackManager>());
 
@@ -37,7 +38,9 @@ ZEFHandle<Document> Document::Make(std::string_view type, ZEFHandle<DocId> id) {
 }
 
 Document::Document(ZEFHandle<DocId> id)
-    : _id(std::move(id)), _compound(CompoundContainer::Make(*this)) {
+    : _id(std::move(id)),
+      _opening(std::uint64_t{std::random_device()()} << 32),
+      _compound(CompoundContainer::Make(*this)) {
     _id->document = this;
 }
 
@@ -121,20 +124,13 @@ HRESULT Document::CreateLink(const ZEFILinkableObject_var& target, int& index,
                              ZEFOctets& link) const {
     const ZEFKezLink made = ZEFKezLink::To(target);
     if (!made) return E_INVALIDARG;
-    const bool isLocal = made.GetLoadedDocument() == this;
-    index = isLocal ? 0 : 1;
-
-    // A local link names no document, so that it also holds in a copy of the file.
-    const ZEFKezLink local(*DocId::Intern({}, {}), made.GetMemberIdentifier(),
-                           made.GetAttributeName());
-    link = (isLocal ? local : made).ToBytes();
+    index = made.GetLoadedDocument() == this ? 0 : 1;
+    link = made.ToBytes(this);
     return S_OK;
 }
 
 ZEFBaseUnknown_var Document::ResolveLink(const ZEFOctets& bytes, ZEFBindParameters bind) const {
-    const ZEFKezLink link = ZEFKezLink::FromBytes(bytes);
-    if (!link || !link.Document().Identity().empty()) return link.Resolve(bind);
-    return ZEFKezLink(Id(), link.GetMemberIdentifier(), link.GetAttributeName()).Resolve(bind);
+    return ZEFKezLink::FromBytes(bytes, this).Resolve(bind);
 }
 
 std::size_t Document::IndexOf(std::uint32_t identifier) const {
@@ -154,17 +150,17 @@ ZEFKezMember* Document::FindMember(std::uint32_t identifier) const {
     return index < _members.size() ? _members[index].member.Get() : nullptr;
 }
 
-void Document::Place(ZEFKezMember& member, Container& container, std::uint32_t identifier,
+void Document::Place(ZEFKezMember& member, Container& container, std::uint64_t serial,
                      std::uint32_t stamp) {
     member._container = &container;
-    member._identifier = identifier;
+    member._serial = serial;
     member._stamp = stamp;
-    _members.push_back({identifier, &member});
+    _members.push_back({member.GetIdentifier(), &member});
     member.OnPresence(true);
 }
 
 void Document::Place(ZEFKezMember& member, Container& container) {
-    Place(member, container, ++_id->lastIdentifier, ++_id->lastStamp);
+    Place(member, container, Unrepeatable(++_id->lastIdentifier), ++_id->lastStamp);
 }
 
 void Document::TogglePresence(ZEFKezMember& member) {
@@ -173,7 +169,7 @@ void Document::TogglePresence(ZEFKezMember& member) {
 
     const ZEFHandle<ZEFKezMember> keepAlive(&member);
     const bool present = member._removed;
-    const std::size_t index = document->IndexOf(member._identifier);
+    const std::size_t index = document->IndexOf(member.GetIdentifier());
     if (!present) member.OnPresence(false);  // While it can still be found.
     document->_members[index].member = present ? keepAlive : nullptr;
     member._removed = !present;

@@ -74,6 +74,10 @@ public:
     // A container of which the engine is not told.
     Container& AddContainer(std::string_view type);
 
+    // Makes a count of this document unlike any that another opening of it reaches, in this process
+    // or another, whether that was saved or not.
+    std::uint64_t Unrepeatable(std::uint32_t count) const { return _opening | count; }
+
     // Null while it is deleted.
     ZEFKezMember* FindMember(std::uint32_t identifier) const;
 
@@ -85,7 +89,7 @@ public:
     }
 
     // Adds a member for good. Identifiers must come in rising order.
-    void Place(ZEFKezMember& member, Container& container, std::uint32_t identifier,
+    void Place(ZEFKezMember& member, Container& container, std::uint64_t serial,
                std::uint32_t stamp);
 
     // The same with the next identifier.
@@ -113,6 +117,7 @@ private:
     std::size_t IndexOf(std::uint32_t identifier) const;
 
     ZEFHandle<DocId> _id;
+    std::uint64_t _opening;  // Random in its upper half.
     ZEFIDocEnvironment_var _environment;
     ZEFHandle<CompoundContainer> _compound;
     std::vector<ZEFHandle<Container>> _containers;
@@ -125,7 +130,7 @@ inline ZEFIDocEnvironment_var FileEnvironment() {
     return ZEFDocEnvManager::GetEnvironment("File");
 }
 
-// Loads the document from where it was last seen; null when it is not there.
-Document* LoadOnDemand(DocId& id);
+// Loads the document from where it was last seen, if it is there.
+void LoadOnDemand(DocId& id);
 
 }  // namespace zef

@@ -5,7 +5,9 @@
 
 #include <platform/component/ScopeExit.h>
 #include <platform/component/ZEFObject.h>
-#include <platform/documents/ZEFKezStreamedMember.h>
+#include <platform/resources/Files.h>
+
+#include <fstream>
 
 namespace zef {
 namespace {
@@ -30,6 +32,14 @@ ByteSpan CheckedContent(ByteSpan file) {
     return summed.subspan(headerSize);
 }
 
+ByteWriter Heading(const std::string& identity) {
+    ByteWriter bytes;
+    bytes.Raw(AsBytes(kSignature));
+    bytes.Unsigned(kVersion);
+    bytes.Run(AsBytes(identity));
+    return bytes;
+}
+
 void WriteStreamedMember(ByteWriter& bytes, ZEFKezMember& member) {
     auto* streamed = ZEFSysDynamicCast<ZEFKezStreamedMember>(&member);
     ZEFOctets content;
@@ -41,11 +51,17 @@ void WriteStreamedMember(ByteWriter& bytes, ZEFKezMember& member) {
 
 }  // namespace
 
+bool FileHoldsDocument(const ZEFUnicodeString& path, const std::string& identity) {
+    const std::filesystem::path file = ZEFNativePath(path.View());
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) return false;
+    ByteWriter heading = Heading(identity);
+    std::string start(heading.Bytes().size(), '\0');
+    return std::ifstream(file, std::ios::binary).read(start.data(), std::ssize(start)) &&
+           start == AsChars(heading.Bytes());
+}
+
 ZEFOctets WriteDocumentFile(const Document& document) {
-    ByteWriter bytes;
-    bytes.Raw(AsBytes(kSignature));
-    bytes.Unsigned(kVersion);
-    bytes.Run(AsBytes(document.Id().Identity()));
+    ByteWriter bytes = Heading(document.Id().Identity());
     bytes.Text(document.GetType());
     bytes.Unsigned(document.Id().lastIdentifier);
     bytes.Unsigned(document.Id().lastStamp);
@@ -57,17 +73,17 @@ ZEFOctets WriteDocumentFile(const Document& document) {
         bytes.Text(container->IsA());
     }
 
-    // The members end with the identifier 0.
+    // The members end with the serial 0.
     FeatureWriter features(bytes, document);
     document.ForEachMember([&](ZEFKezMember& member) {
         const Feature* feature = Feature::Of(&member);
-        bytes.Unsigned(member.GetIdentifier());
+        bytes.Wide(member.GetSerial());
         bytes.Unsigned(member.GetUpdateStamp());
         bytes.Count(ranks.at(Document::ContainerOf(member)));
         bytes.Flag(feature != nullptr);
         feature ? features.Write(*feature) : WriteStreamedMember(bytes, member);
     });
-    bytes.Unsigned(0);
+    bytes.Wide(0);
 
     const ZEFListValZEFBaseUnknown_var roots = document.GiveDocRoots();
     bytes.Integer(roots.Size());
@@ -82,10 +98,9 @@ DocumentFileReader::DocumentFileReader(ByteSpan file)
     RequireIntact(!_identity.empty(), "it has no identity");
 }
 
-ZEFHandle<Document> DocumentFileReader::Read() {
-    const ZEFUnicodeString type = ReadTypeName();
-    const ZEFHandle<DocId> id = DocId::Intern(_identity, {});
-    const auto document = Document::Make(type.View(), id->document ? DocId::MakeUnique() : id);
+ZEFHandle<Document> DocumentFileReader::Read(const ZEFHandle<DocId>& id) {
+    if (id->document) throw FileError("it is open already");
+    const auto document = Document::Make(ReadTypeName().View(), id);
 
     bool whole = false;
     const ZEFScopeExit discard([&] {
@@ -106,15 +121,20 @@ void DocumentFileReader::ReadContent(Document& document) {
     RequireIntact(!document.Containers().empty(), "it has no container");
 
     FeatureReader features(_bytes, document);
-    for (std::uint32_t previous = 0; const std::uint32_t identifier = _bytes.Unsigned();) {
+    for (std::uint32_t previous = 0; const std::uint64_t serial = _bytes.Wide();) {
+        const auto identifier = static_cast<std::uint32_t>(serial);
         const std::uint32_t stamp = _bytes.Unsigned();
         const std::size_t container = _bytes.Unsigned();
         RequireIntact(identifier > std::exchange(previous, identifier) &&
                           identifier <= lastIdentifier && container < document.Containers().size(),
                       "a member is out of place");
-        const ZEFHandle<ZEFKezMember> member =
-            _bytes.Flag() ? ZEFHandle<ZEFKezMember>(features.Read()) : ReadStreamedMember();
-        document.Place(*member, *document.Containers()[container], identifier, stamp);
+        if (_bytes.Flag()) {
+            document.Place(*features.Read(), *document.Containers()[container], serial, stamp);
+            continue;
+        }
+        const ZEFHandle<ZEFKezStreamedMember> member = MakeStreamedMember();
+        document.Place(*member, *document.Containers()[container], serial, stamp);
+        RequireIntact(SUCCEEDED(member->ReadContent(_bytes.Run())), "an object cannot be read");
     }
     features.Finish();
 
@@ -129,14 +149,13 @@ void DocumentFileReader::ReadContent(Document& document) {
 }
 
 // The class is checked before it is made: a file must not choose what code runs.
-ZEFHandle<ZEFKezMember> DocumentFileReader::ReadStreamedMember() {
+ZEFHandle<ZEFKezStreamedMember> DocumentFileReader::MakeStreamedMember() {
     const ZEFUnicodeString className = _bytes.Text();
     const ZEFMetaClass* meta = ZEFMetaClass::Find(className.View());
     ZEFHandle<ZEFKezStreamedMember> member;
     if (meta && meta->IsAKindOf(ZEFKezStreamedMember::MetaObject()))
         member = ZEFCreateClassInstance(className.View());
     if (!member) throw FileError("it needs the class " + std::string(className.View()));
-    RequireIntact(SUCCEEDED(member->ReadContent(_bytes.Run())), "an object cannot be read");
     return member;
 }
 

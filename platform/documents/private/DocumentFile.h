@@ -5,11 +5,16 @@
 #include "platform/documents/private/Bytes.h"
 #include "platform/documents/private/Document.h"
 
+#include <platform/documents/ZEFKezStreamedMember.h>
+
 #include <string>
 
 namespace zef {
 
 ZEFOctets WriteDocumentFile(const Document& document);
+
+// Whether the file begins as that of the document with this identity does. Never throws.
+bool FileHoldsDocument(const ZEFUnicodeString& path, const std::string& identity);
 
 class DocumentFileReader {
 public:
@@ -18,12 +23,12 @@ public:
 
     const std::string& Identity() const { return _identity; }
 
-    // The document, open but in no session. A copy of one that is open gets another identity.
-    ZEFHandle<Document> Read();
+    // The document, open but in no session. `id` has this identity and the path of the file.
+    ZEFHandle<Document> Read(const ZEFHandle<DocId>& id);
 
 private:
     void ReadContent(Document& document);
-    ZEFHandle<ZEFKezMember> ReadStreamedMember();
+    ZEFHandle<ZEFKezStreamedMember> MakeStreamedMember();
     ZEFUnicodeString ReadTypeName();
 
     ByteReader _bytes;

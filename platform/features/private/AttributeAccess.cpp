@@ -204,8 +204,7 @@ private:
         if (!object) return ClearObject(*slot, position);
 
         ZEFKezLink link = ZEFKezLink::To(object);
-        if (link && !attribute.IsNull())
-            link = ZEFKezLink(link.Document(), link.GetMemberIdentifier(), attribute);
+        if (!attribute.IsNull()) link = link.WithAttribute(attribute);
         if (!link || !slot->key->Accepts(link)) return E_INVALIDARG;
         if (slot->key->HoldsComponents()) return SetComponent(key, Feature::Of(object), position);
         return Set(key, std::move(link), position);

@@ -240,7 +240,7 @@ Feature* Feature::ComponentAt(const Value& value) const {
     const Document* document = Document::Holding(*this);
     const auto* link = std::get_if<ZEFKezLink>(&value);
     if (!link || !document || link->GetLoadedDocument() != document) return nullptr;
-    return Of(document->FindMember(link->GetMemberIdentifier()));
+    return Of(link->GetLoadedMember());
 }
 
 std::vector<ZEFHandle<Feature>> Feature::Components() const {

@@ -14,7 +14,7 @@ enum class ValueTag : std::uint8_t { Nothing, Double, Integer, Boolean, Text, Oc
 }  // namespace
 
 FeatureWriter::FeatureWriter(ByteWriter& bytes, const Document& document)
-    : _bytes(bytes), _types{{nullptr, 0}}, _documents{{&document.Id(), 0}} {}
+    : _bytes(bytes), _home(document.Id()), _types{{nullptr, 0}}, _documents{{&_home, 0}} {}
 
 FeatureReader::FeatureReader(ByteReader& bytes, Document& document)
     : _bytes(bytes), _document(document), _types{nullptr}, _documents{&document.Id()} {}
@@ -263,16 +263,16 @@ Value FeatureReader::ReadValue() {
 }
 
 void FeatureWriter::WriteLink(const ZEFKezLink& link) {
-    if (WriteRank(_documents, &link.Document())) link.Document().Write(_bytes);
-    _bytes.Unsigned(link.GetMemberIdentifier());
+    if (WriteRank(_documents, &link.Document())) link.Document().Write(_bytes, &_home);
+    _bytes.Wide(link.Serial());
     _bytes.Text(link.GetAttributeName());
 }
 
 ZEFKezLink FeatureReader::ReadLink() {
     const std::size_t rank = _bytes.Unsigned();
     RequireIntact(rank <= _documents.size(), "a linked document is out of order");
-    if (rank == _documents.size()) _documents.push_back(DocId::Read(_bytes));
-    ZEFKezLink link{*_documents[rank], _bytes.Unsigned(), _bytes.Text()};
+    if (rank == _documents.size()) _documents.push_back(DocId::Read(_bytes, &_document.Id()));
+    ZEFKezLink link{*_documents[rank], _bytes.Wide(), _bytes.Text()};
     RequireIntact(static_cast<bool>(link), "a link leads nowhere");
     return link;
 }

@@ -27,6 +27,7 @@ private:
     void WriteLink(const ZEFKezLink& link);
 
     ByteWriter& _bytes;
+    const DocId& _home;
     std::unordered_map<const void*, std::size_t> _types;
     std::unordered_map<const void*, std::size_t> _documents;
 };

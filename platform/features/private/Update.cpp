@@ -59,10 +59,7 @@ private:
 std::vector<ZEFHandle<Feature>> Feature::Inputs() const {
     std::vector<ZEFHandle<Feature>> inputs;
     const auto add = [&inputs](const ZEFKezLink& link) {
-        const Document* document = link ? link.Document().document : nullptr;
-        if (!document) return;
-        if (Feature* input = Of(document->FindMember(link.GetMemberIdentifier())))
-            inputs.emplace_back(input);
+        if (Feature* input = Of(link.GetLoadedMember())) inputs.emplace_back(input);
     };
     for (const Slot& slot : _slots)
         if (slot.mode == ZEFInOutMode::In)
@@ -92,7 +89,7 @@ void Feature::InvalidateDependents(const ZEFKezMember& member, const ZEFUnicodeS
         if (!key || dependent->FindSlot(key)->mode == ZEFInOutMode::In)
             dependent->SetUpToDate(false);
     };
-    for (const Pointing& pointing : document->Id().PointingsTo(member.GetIdentifier()))
+    for (const Pointing& pointing : document->Id().PointingsTo(member.GetSerial()))
         if (!attribute || pointing.targetAttribute == *attribute)
             invalidate(Of(pointing.source), pointing.key);
     if (const Feature* feature = attribute ? nullptr : Of(&member))
