@@ -1,16 +1,16 @@
 // ZEFDruDictionary: the loading of plug-in libraries, and its settings.
 
+#include "src/dictionary/InitMethods.h"
+
 #include <pelmarix/dictionary/ZEFDruAddLibraryListener.h>
 #include <pelmarix/dictionary/ZEFDruDictionary.h>
 #include <pelmarix/dictionary/ZEFDruRelationFeatureFactory.h>
 #include <platform/component/ZEFObject.h>
 #include <platform/diagnostics/ZEFError.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
-#include <platform/knowledge/ZEFDruGlobalFunctions.h>
 #include <platform/knowledge/ZEFDruOStream.h>
 #include <platform/knowledge/ZEFIAddLibrary.h>
 #include <platform/knowledge/ZEFIAddTypeLibrary.h>
-#include <platform/knowledge/ZEFIDruFunctionFactory.h>
 #include <platform/resources/Environment.h>
 
 #include <sstream>
@@ -22,11 +22,6 @@ namespace {
 constexpr int kAllLoaded = 2;
 
 ZEFDruAddLibraryListener* addLibraryListener = nullptr;
-
-void InitMethods() {
-    if (const auto functions = ZEFDruGlobalFunctions::GetFunctionFactory())
-        functions->InitMethods();
-}
 
 void ReportLoadLibraryException(const std::string& name, const ZEFError::ThrowSmartPtr& error) {
     if (!ZEFDevelopmentStage()) return;
@@ -77,7 +72,7 @@ ZEFListValZEFUnicodeString ZEFDruDictionary::_loadedLibraries;
 int ZEFDruDictionary::_nbLoadedLibraries = 0;
 
 ZEFDru::Boolean ZEFDruDictionary::LoadLibrary(const char* name) {
-    InitMethods();
+    zef::InitMethods();
     return LoadLibraryWhithoutInitMethods(name);
 }
 
@@ -100,7 +95,7 @@ ZEFDru::Boolean ZEFDruDictionary::LoadLibraryWhithoutInitMethods(const char* nam
 }
 
 ZEFDru::Boolean ZEFDruDictionary::InternalLoadLibrary(const char* name) {
-    InitMethods();
+    zef::InitMethods();
     if (_initMethods >= kAllLoaded || _loadedLibraries.Contains(name)) return true;
     if (_loadLibraryTraces) ZEFDruOStream::out << "> Loading Library  " << name << myendl;
 

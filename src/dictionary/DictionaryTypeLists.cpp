@@ -43,14 +43,17 @@ void MoveTypeAfter(ZEFListValZEFBaseUnknown_var& types, const char* movedName,
         std::rotate(anchor + 1, moved, moved + 1);
 }
 
-ZEFListValZEFBaseUnknown_var CollectLiteralTypes(bool withGeometry) {
+void FillLiteralTypes(bool withGeometry, ZEFListValZEFBaseUnknown_var& cache) {
+    if (!cache.IsEmpty()) return;
     if (withGeometry) ZEFParmDictionary::LoadLibrary("ZEFPLVTessixFunctions");
+
+    // Gathered apart, because a type that is added meanwhile joins a cache that is not empty.
     ZEFListValZEFBaseUnknown_var types;
     for (const ZEFBaseUnknown_var& type : ZEFListValZEFBaseUnknown_var(ZEFDruTypeDico::ListTypes()))
         if (IsOffered(type, withGeometry)) types.Append(type);
     MoveTypeAfter(types, "Literal", "HEAT_GENERATION_RATE");
     MoveTypeAfter(types, "ListType", "SURFACICSPINDLESPEED");
-    return types;
+    cache = std::move(types);
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ ZEFListValZEFBaseUnknown_var CollectLiteralTypes(bool withGeometry) {
 const ZEFListValZEFBaseUnknown_var* ZEFDruDictionary::LiteralTypes(int mode) {
     const bool withGeometry = mode != 0;
     ZEFListValZEFBaseUnknown_var& cache = withGeometry ? _literalAndGeometryTypes : _literalTypes;
-    if (cache.IsEmpty()) cache = CollectLiteralTypes(withGeometry);
+    FillLiteralTypes(withGeometry, cache);
     return &cache;
 }
 

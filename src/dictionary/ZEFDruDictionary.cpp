@@ -1,6 +1,7 @@
 // ZEFDruDictionary: its life, and what it forwards to the type registry.
 
 #include "src/dictionary/GeometryTypes.h"
+#include "src/dictionary/InitMethods.h"
 #include "src/dictionary/ZEFTypeDico.h"
 
 #include <pelmarix/dictionary/ZEFDruDictionary.h>
@@ -114,9 +115,7 @@ ZEFIDruType_var ZEFDruDictionary::FindType(const ZEFUnicodeString& name, const c
                                            bool load) const {
     const ZEFIDruType* type = ZEFDruTypeDico::FindType(name);
     if (type || !load || _initMethods != 0) return type;
-    const ZEFIDruFunctionFactory_var functions = ZEFDruGlobalFunctions::GetFunctionFactory();
-    if (!functions) return nullptr;
-    functions->InitMethods();
+    zef::InitMethods();
     return ZEFDruTypeDico::FindType(name);
 }
 

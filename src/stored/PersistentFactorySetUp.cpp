@@ -1,6 +1,7 @@
 // ZEFDruPersistentParmFactory: setting the engine up for documents, undoing that, and waking
 // containers.
 
+#include "src/dictionary/InitMethods.h"
 #include "src/stored/ZEFDruPersistentParmFactory.h"
 
 #include <pelmarix/dictionary/ZEFDruDictionary.h>
@@ -19,10 +20,8 @@
 #include <platform/features/ZEFISpecObject.h>
 #include <platform/features/ZEFSpecContStream.h>
 #include <platform/knowledge/Sets.h>
-#include <platform/knowledge/ZEFDruGlobalFunctions.h>
 #include <platform/knowledge/ZEFGlobalFunctions.h>
 #include <platform/knowledge/ZEFIActivateInternal.h>
-#include <platform/knowledge/ZEFIDruFunctionFactory.h>
 #include <platform/knowledge/ZEFIDruMagnitude.h>
 #include <platform/knowledge/ZEFIDruParm.h>
 #include <platform/knowledge/ZEFIDruRelationFactory.h>
@@ -44,8 +43,7 @@ void StartLanguage(const ZEFIContainer_var& container) {
     const bool startedEarlier = static_cast<bool>(ZEFDruContext::ObjectType);
     ZEFDruDictionary::GetDictionary().Init(container);
     if (!startedEarlier) return;
-    if (const auto functions = ZEFDruGlobalFunctions::GetFunctionFactory())
-        functions->InitMethods();
+    zef::InitMethods();
     ZEFDruDictionary::CreateConstantFromEnum(ZEFDruTypeDico::GetBasicType(DruBooleanKind));
 }
 

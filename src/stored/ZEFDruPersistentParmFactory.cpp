@@ -43,8 +43,7 @@ constinit ZEFHandle<ToleranceSheet> toleranceSheet;
 // What a stored parameter is made from.
 struct Blueprint {
     ZEFISpecObject_var startUp;
-    ZEFUnicodeString magnitude =
-        {};  // Given when the startup is the one that all magnitudes share.
+    ZEFUnicodeString magnitude = {};  // Only with the startup that all magnitudes share.
 };
 
 Blueprint FindBlueprint(const ZEFUnicodeString& typeName) {

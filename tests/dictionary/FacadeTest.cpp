@@ -14,7 +14,9 @@
 
 namespace {
 
-int Never(ZEFBaseUnknown*, ZEFIID) { return 0; }
+int Never(ZEFBaseUnknown*, ZEFIID) {
+    return 0;
+}
 
 TEST(Facade, FindsUnitsAndMagnitudesForThoseWhoDoNotLinkTheEngine) {
     const ZEFIParmDictionary_var facade = ZEFDruGlobalFunctions::GetParmDictionary();
@@ -28,22 +30,26 @@ TEST(Facade, FindsUnitsAndMagnitudesForThoseWhoDoNotLinkTheEngine) {
 
 TEST(Facade, AFunctionMakesItsResultTypeButAnArgumentNeedsOne) {
     EXPECT_FALSE(ZEFParmDictionary::CreateArg("a", "Sprocket"));
-    const ZEFIDruSignature_var function = ZEFParmDictionary::CreateFunction("f", "Sprocket", nullptr);
+    const ZEFIDruSignature_var function =
+        ZEFParmDictionary::CreateFunction("f", "Sprocket", nullptr);
     EXPECT_EQ(ZEFParmDictionary::CreateArg("a", "Sprocket")->Type(), function->ResultType());
 }
 
 TEST(Facade, TheStandardCheckWantsOneDimension) {
     const ZEFIDruParmFactory_var factory = ZEFParmDictionary::GetVolatileFactory();
-    ZEFListValZEFBaseUnknown_var lengths = {factory->CreateLength("a", 1), factory->CreateLength("b", 2)};
+    ZEFListValZEFBaseUnknown_var lengths = {factory->CreateLength("a", 1),
+                                            factory->CreateLength("b", 2)};
     EXPECT_TRUE(ZEFDruStandardCheckMagnitude(&lengths, factory->CreateLength("r", 0), nullptr));
     EXPECT_FALSE(ZEFDruStandardCheckMagnitude(&lengths, factory->CreateMass("r", 0), nullptr));
 }
 
 TEST(Facade, WorksWithoutAFunctionFactory) {
     ZEF_REGISTER(Condition<ZEFIDruFunctionFactory>("ZEFDruUsrFactory", Never));
+    EXPECT_TRUE(ZEFParmDictionary::FindType("Feature")) << "also before the language has started";
     const ZEFIDruParm_var length = ZEFParmDictionary::GetVolatileFactory()->CreateLength("L", 1);
     InitLiteralDictionary();
-    EXPECT_FALSE(ZEFParmDictionary::CreateArg("a", "Real") || ZEFParmDictionary::CreateEvent("e") || ZEFParmDictionary::CreateFunction("f", "Real", nullptr));
+    EXPECT_FALSE(ZEFParmDictionary::CreateArg("a", "Real") || ZEFParmDictionary::CreateEvent("e") ||
+                 ZEFParmDictionary::CreateFunction("f", "Real", nullptr));
     ZEFListValZEFBaseUnknown_var arguments = {length};
     EXPECT_FALSE(ZEFDruStandardCheckMagnitude(&arguments, length, nullptr));
 }
@@ -52,7 +58,8 @@ TEST(Facade, SaysWhyItRefusesInDeveloperMode) {
     ZEFSetEnv("ZEF_DRU_DEV", "1");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(ZEFParmDictionary::FindParm(nullptr, "L", true));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("ZEFDruRelationFeatureFactory not initialized, access denied"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::StartsWith("ZEFDruRelationFeatureFactory not initialized, access denied"));
 }
 
 class Visible : public DocumentTest {
@@ -61,14 +68,16 @@ protected:
         ZEFListValZEFBaseUnknown_var found;
         ZEFParmDictionary::VisibleParms(publisher, found, recursive);
         Texts names;
-        for (const ZEFISpecObject_var feature : found) names.emplace_back(feature->GetName().View());
+        for (const ZEFISpecObject_var feature : found)
+            names.emplace_back(feature->GetName().View());
         return names;
     }
 };
 
 TEST_F(Visible, ParametersAreThoseThatTheUserMaySee) {
     const ZEFIDruParm_var plain = Publish(factory->CreateReal("Plain", 1));
-    Publish(factory->CreateReal("Internal", 1))->SetUserAccess(ZEFIDruParm::UserAccessMode::Internal);
+    Publish(factory->CreateReal("Internal", 1))
+        ->SetUserAccess(ZEFIDruParm::UserAccessMode::Internal);
     Publish(factory->CreateReal("Invisible", 1))->SetVisibility(false);
     const ZEFIDruParm_var driven = Publish(factory->CreateReal("Driven", 1));
     driven->SetVisibility(false);

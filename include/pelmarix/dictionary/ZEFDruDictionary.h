@@ -54,7 +54,8 @@ public:
     void AddType(const ZEFIDruType_var& type);
     void RemoveType(const ZEFIDruType_var& type);
 
-    // With `load`, the function factory may supply a missing type. The package is not used.
+    // With `load`, a missing type is looked for again once the language has started and the
+    // function factory has loaded its libraries. The package is not used.
     ZEFIDruType_var FindType(const ZEFUnicodeString& name, const char* package = "",
                              bool load = true) const;
 

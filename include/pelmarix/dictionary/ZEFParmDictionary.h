@@ -12,10 +12,14 @@ ZEF_DECLARE_HANDLE(ZEFIDruUnit);
 ZEF_DECLARE_HANDLE(ZEFIParmPublisher);
 
 // Those that the registry has from the start: X(handle, name).
-#define ZEF_PARM_BASIC_TYPES(X)                                           \
-    X(EnumType, "Enumere")                                                \
-    X(RealType, "Real") X(IntegerType, "Integer") X(StringType, "String") \
-        X(DimensionType, "Magnitude") X(LengthType, "LENGTH") X(AngleType, "ANGLE")
+#define ZEF_PARM_BASIC_TYPES(X)   \
+    X(EnumType, "Enumere")        \
+    X(RealType, "Real")           \
+    X(IntegerType, "Integer")     \
+    X(StringType, "String")       \
+    X(DimensionType, "Magnitude") \
+    X(LengthType, "LENGTH")       \
+    X(AngleType, "ANGLE")
 
 // Every type handle of ZEFParmDictionary: X(handle, ...).
 #define ZEF_PARM_TYPE_HANDLES(X) \
