@@ -73,15 +73,21 @@ TEST(FeatureUnits, EveryUnitHasAStartUpThatActsAsIt) {
     for (const ZEFIDruMagnitude_var magnitude : *ZEFParmDictionary::Magnitudes()) {
         for (const ZEFIDruUnit_var unit : *magnitude->Units()) {
             const ZEFIDruUnit_var startUp = ZEFDruTypeDico::FindSU(unit->Name(), true);
-            EXPECT_TRUE(startUp && startUp->Name() == unit->Name()) << "Literals.feat lacks " << unit->Name();
+            EXPECT_TRUE(startUp && startUp->Name() == unit->Name())
+                << "Literals.feat lacks " << unit->Name();
         }
     }
 }
 
 TEST_F(FeatureTypes, AnUnknownUnitGoesByItsFeaturesNameOrElseIsNone) {
+    ZEFSetEnv("ZEFDevelopmentStage", "1");
     const ZEFISpecObject_var startUp = StartUp("CUBIT", "__FeatureUnit__");
     EXPECT_EQ(ZEFIDruUnit_var(startUp->Instanciate("INCH", container))->Symbol(), "in");
+
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ZEFIDruUnit_var(startUp)->Name(), "NONE");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::StartsWith("[E] unit CUBIT is not a qx unit"));
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ class Packages : public testing::Test {
 protected:
     Packages() { ZEFParmDictionary::GetVolatileFactory(); }
 
-    ZEFIType_var Make(const char* name, const char* displayName = "", const ZEFIType_var& superType = nullptr, const char* instanciator = "") {
+    ZEFIType_var Make(const char* name, const char* displayName = "",
+                      const ZEFIType_var& superType = nullptr, const char* instanciator = "") {
         ZEFIType_var type;
-        EXPECT_EQ(dico->CreateType(name, displayName, superType, type, nullptr, instanciator), S_OK);
+        EXPECT_EQ(dico->CreateType(name, displayName, superType, type, nullptr, instanciator),
+                  S_OK);
         return type;
     }
 
@@ -107,7 +109,8 @@ TEST_F(Packages, ListenersFollowTheLifeOfAType) {
     const ZEFIType_var shaft = Add(Make("Shaft"), "Standard");
     Add(Make("SHAFT"), "");  // The registry refuses it, silently.
 
-    const ZEFListValZEFAttributeInfos attributes = {{ZEFParmDictionary::LengthType, "Size", "Size"}};
+    const ZEFListValZEFAttributeInfos attributes = {
+        {ZEFParmDictionary::LengthType, "Size", "Size"}};
     EXPECT_EQ(dico->UpdateTypeAttributes("LENGTH", "", &attributes), E_FAIL);
     EXPECT_EQ(dico->UpdateTypeAttributes("Shaft", "Standard", &attributes), S_OK);
     std::unique_ptr<ZEFAttributeInfos> size;
@@ -144,13 +147,17 @@ TEST_F(Packages, LiteralTypesAreListedOnceAndThenKeptUp) {
     Add(Make("Point", "", nullptr, "Maker"), "");
     Add(Make("Pad", "", ZEFParmDictionary::RealType, "Maker"), "");
     const Texts plain = NamesOf(*Dictionary().LiteralTypes(0));
-    const auto after = [&](const char* name) { return *++std::find(plain.begin(), plain.end(), name); };
+    const auto after = [&](const char* name) {
+        return *++std::find(plain.begin(), plain.end(), name);
+    };
     EXPECT_EQ(after("HEAT_GENERATION_RATE"), "Literal");
     EXPECT_EQ(after("SURFACICSPINDLESPEED"), "ListType");
     EXPECT_THAT(plain, AllOf(Contains("Pad"), Not(Contains("Date")), Not(Contains("Point"))));
-    EXPECT_THAT(NamesOf(*Dictionary().GetLiteralTypes(1)), AllOf(Contains("Point"), Not(Contains("Pad"))));
+    EXPECT_THAT(NamesOf(*Dictionary().GetLiteralTypes(1)),
+                AllOf(Contains("Point"), Not(Contains("Pad"))));
 
-    const ZEFIDruType_var finish = ZEFDruValueServices::CreateEnumereType("Finish", "", {"Matt"}, {});
+    const ZEFIDruType_var finish =
+        ZEFDruValueServices::CreateEnumereType("Finish", "", {"Matt"}, {});
     Add(Make("Line", "", nullptr, "Maker"), "");
     ZEFParmDictionary::RemoveType(finish);
     EXPECT_EQ(NamesOf(*Dictionary().LiteralTypes(0)).back(), "Finish");

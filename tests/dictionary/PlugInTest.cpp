@@ -44,7 +44,9 @@ protected:
 private:
     void BeforeLoad(const char* library) override { loads += std::string("<") + library; }
     void AfterLoad(const char*) override { loads += ">"; }
-    HRESULT GetLibraryOf(const ZEFBaseUnknown_var&, ZEFUnicodeString&) override { return E_NOTIMPL; }
+    HRESULT GetLibraryOf(const ZEFBaseUnknown_var&, ZEFUnicodeString&) override {
+        return E_NOTIMPL;
+    }
 };
 
 TEST_F(PlugIn, TheConfiguredOnesLoadOnceAndAFailureStopsNothing) {
@@ -62,12 +64,18 @@ TEST_F(PlugIn, TheConfiguredOnesLoadOnceAndAFailureStopsNothing) {
     EXPECT_EQ(ConstantNames(), (Texts{"false", "true", "Helical", "Spur"}));
     const auto reports = ZEFErrorLog::Entries(ZEFErrorLog::kAbnormalEnd);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].text, "[E] Dru: load of library Bad has thrown an exception (ZEFDruInvalidType)");
+    EXPECT_EQ(reports[0].text,
+              "[E] Dru: load of library Bad has thrown an exception (ZEFDruInvalidType)");
 }
 
 TEST_F(PlugIn, ANamedOneIsTriedOnceForEachStartOfTheLanguage) {
-    const struct { const char* name; bool first, second; } cases[] = {
-        {"Good", true, true}, {"Bad", false, true}, {"NoLibrary", false, true}, {"Unknown", false, false}};
+    const struct {
+        const char* name;
+        bool first, second;
+    } cases[] = {{"Good", true, true},
+                 {"Bad", false, true},
+                 {"NoLibrary", false, true},
+                 {"Unknown", false, false}};
     for (const auto& [name, first, second] : cases) {
         EXPECT_EQ(ZEFParmDictionary::LoadLibrary(name), first) << name;
         EXPECT_EQ(ZEFParmDictionary::LoadLibrary(name), second) << name;
@@ -80,7 +88,8 @@ TEST_F(PlugIn, ANamedOneIsTriedOnceForEachStartOfTheLanguage) {
     InitLiteralDictionary();
     testing::internal::CaptureStdout();
     EXPECT_TRUE(ZEFParmDictionary::LoadLibrary("Good"));
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith("> Loading Library  Good"));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::StartsWith("> Loading Library  Good"));
     EXPECT_EQ(ZEFDruDictionary::GetNbLoadedLibrairies(), 2);
 }
 
@@ -130,7 +139,8 @@ TEST_F(PlugIn, AFailureIsReportedWholeWhateverTheName) {
     ZEFSetEnv("DRU_ALLOW_EXCEPTIONS_IN_LOAD_LIBRARY", "1");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(ZEFParmDictionary::LoadLibrary(LongNamed::LongName()));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(LongNamed::LongName() + std::string(" has thrown")));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(LongNamed::LongName() + std::string(" has thrown")));
     EXPECT_TRUE(ZEFErrorLog::Entries(ZEFErrorLog::kAbnormalEnd).empty());
 }
 

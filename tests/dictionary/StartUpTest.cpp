@@ -27,7 +27,8 @@ using testing::HasSubstr;
 // The names of the handles and keys that are filled, or of those that are not.
 Texts Handles(bool filled) {
     Texts names;
-#define CHECK_HANDLE(handle) if (static_cast<bool>(handle) == filled) names.push_back(#handle);
+#define CHECK_HANDLE(handle) \
+    if (static_cast<bool>(handle) == filled) names.push_back(#handle);
 #define CONTEXT(handle, ...) CHECK_HANDLE(ZEFDruContext::handle)
 #define FACADE(handle, ...) CHECK_HANDLE(ZEFParmDictionary::handle)
 #define KEY(suffix, ...) CHECK_HANDLE(ZEFDRU_SPECKEY_##suffix)
@@ -39,11 +40,13 @@ Texts Handles(bool filled) {
 }
 
 void ExpectStarted() {
-    EXPECT_EQ(Handles(false), (Texts{"ZEFDruContext::ValidEntitiesTypes", "ZEFDruContext::TxoPatternType"}));
+    EXPECT_EQ(Handles(false),
+              (Texts{"ZEFDruContext::ValidEntitiesTypes", "ZEFDruContext::TxoPatternType"}));
     EXPECT_EQ(Handles(true).size(), 73u + 12 + 121);
     ZEFListValZEFIType_var standard;
     TypeDictionary()->ListTypesForPackage("Standard", standard, false);
-    EXPECT_EQ(NamesOf(standard), (Texts{"Document", "Feature", "List", "Parameter", "Visualizable"}));
+    EXPECT_EQ(NamesOf(standard),
+              (Texts{"Document", "Feature", "List", "Parameter", "Visualizable"}));
     EXPECT_EQ(ConstantNames(), (Texts{"false", "true"}));
 }
 
@@ -127,15 +130,22 @@ TEST(StartUp, BuildsTheTreeOfTheLanguage) {
     ZEFIAttributesDescription_var(facade->FindType("Visualizable"))->List(&attributes, true);
     Texts described;
     for (const ZEFAttributeInfos& attribute : attributes)
-        described.emplace_back((attribute.NLSName() + ":" + attribute.Type()->Name() + (attribute.IsWritable() ? "" : "!")).View());
-    EXPECT_EQ(described, (Texts{"Shown:Boolean", "Colour:String", "Layer:Integer", "Selectable:Boolean", "Name:String", "Owner:Feature!", "Comment:String", "Links:List", "Children:List!"}));
+        described.emplace_back((attribute.NLSName() + ":" + attribute.Type()->Name() +
+                                (attribute.IsWritable() ? "" : "!"))
+                                   .View());
+    EXPECT_EQ(described, (Texts{"Shown:Boolean", "Colour:String", "Layer:Integer",
+                                "Selectable:Boolean", "Name:String", "Owner:Feature!",
+                                "Comment:String", "Links:List", "Children:List!"}));
 }
 
 TEST(StartUp, GoesOnWithoutWhatTheCatalogueLacks) {
     const ScratchDirectory scratch;
     const ZEFUnicodeString catalogue = ReadWholeFile(DataDirectory() + "/catalogs/Literals.feat");
-    scratch.Write("Literals.feat", catalogue.ReplaceAll("OptGenetic", "Other").ReplaceAll("DTLotusSheet", "Else").View());
-    ZEFSetEnv("ZEFFeatureCatalogPath", (scratch.Path() + ';' + DataDirectory() + "/catalogs").c_str());
+    scratch.Write(
+        "Literals.feat",
+        catalogue.ReplaceAll("OptGenetic", "Other").ReplaceAll("DTLotusSheet", "Else").View());
+    ZEFSetEnv("ZEFFeatureCatalogPath",
+              (scratch.Path() + ';' + DataDirectory() + "/catalogs").c_str());
     ZEFSetEnv("ZEF_DRU_DEV", "1");
 
     testing::internal::CaptureStderr();
@@ -156,7 +166,8 @@ TEST(StartUp, AppliesTheSettingsSheetsUnlessTheUnitsSheetIsAbsent) {
     for (const bool present : {false, true}) {
         ZEFSetSettingsSheetPresent(ZEFIWuxUnitsSheetSettingAtt::kController, present);
         InitLiteralDictionary();
-        EXPECT_EQ(ZEFParmDictionary::FindMagnitude("LENGTH")->CurrentUnit()->Symbol(), present ? "in" : "mm");
+        EXPECT_EQ(ZEFParmDictionary::FindMagnitude("LENGTH")->CurrentUnit()->Symbol(),
+                  present ? "in" : "mm");
         EXPECT_EQ(ZEFParmDictionary::FindMagnitude("ANGLE")->CurrentUnit()->Symbol(), "deg");
         EXPECT_EQ(Engine::_pathEncadres, present);
         ZEFSession::End();

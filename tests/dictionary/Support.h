@@ -21,18 +21,25 @@
 
 using Texts = std::vector<std::string>;
 
-inline ZEFDruDictionary& Dictionary() { return ZEFDruDictionary::GetDictionary(); }
+inline ZEFDruDictionary& Dictionary() {
+    return ZEFDruDictionary::GetDictionary();
+}
 
-inline ZEFITypeDictionary_var TypeDictionary() { return ZEFGlobalFunctions::GetTypeDictionary(); }
+inline ZEFITypeDictionary_var TypeDictionary() {
+    return ZEFGlobalFunctions::GetTypeDictionary();
+}
 
 template <class Interface = ZEFIType, class List>
 Texts NamesOf(const List& objects) {
     Texts names;
-    for (const ZEFBaseUnknown_var& object : objects) names.emplace_back(ZEFHandle<Interface>(object)->Name().View());
+    for (const ZEFBaseUnknown_var& object : objects)
+        names.emplace_back(ZEFHandle<Interface>(object)->Name().View());
     return names;
 }
 
-inline Texts ConstantNames() { return NamesOf<ZEFIDruParm>(ZEFDruGlobalFunctions::GetFunctionFactory()->Constants()); }
+inline Texts ConstantNames() {
+    return NamesOf<ZEFIDruParm>(ZEFDruGlobalFunctions::GetFunctionFactory()->Constants());
+}
 
 // Notes what the dictionary says, as "added Name" and the like.
 class NotingListener final : public ZEFITypeDictionaryListener {
@@ -47,10 +54,16 @@ public:
     Texts notes;
     std::function<void()> onNote = [] {};
 
-    HRESULT Instanciated(const ZEFIType_var& type, const ZEFIInstance_var&) override { return Note("instanciated " + type->Name()); }
+    HRESULT Instanciated(const ZEFIType_var& type, const ZEFIInstance_var&) override {
+        return Note("instanciated " + type->Name());
+    }
     HRESULT TypeAdded(const ZEFIType_var& type) override { return Note("added " + type->Name()); }
-    HRESULT TypeUpdated(const ZEFIType_var& type) override { return Note("updated " + type->Name()); }
-    HRESULT TypeRemoved(const ZEFIType_var& type) override { return Note("removed " + type->Name()); }
+    HRESULT TypeUpdated(const ZEFIType_var& type) override {
+        return Note("updated " + type->Name());
+    }
+    HRESULT TypeRemoved(const ZEFIType_var& type) override {
+        return Note("removed " + type->Name());
+    }
     HRESULT MethodAdded(const ZEFBaseUnknown_var&) override { return Note("method added"); }
     HRESULT MethodRemoved(const ZEFBaseUnknown_var&) override { return Note("method removed"); }
     HRESULT MustBeSynchronized() override { return Note("synchronize"); }

@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -153,17 +155,21 @@ protected:
     }
     ~PlugInIndex() override { ZEFSession::End(); }
 
-    // Leaves a generated file where the engine looks for one, and starts afresh with no library.
-    void GenerateAndRestart() {
-        ZEFDruDictionaryIndex generated;
-        generated.generate({});
-        generated.save(file);
-        ZEFSession::End();
-        EXPECT_EQ(ZEFDruDictionary::GetLoadLibrary(), "ALL") << "the filler's settings stay";
-        ZEFDruDictionary::SetLoadLibrary("");
-        ZEFDruDictionary::SetDynamicLibrairies(0);
-        loaded.RemoveAll();
-        ZEFSession::Start();
+    // Has a second process leave a generated file where the engine looks for one, so that this one
+    // has never loaded a library. That process runs the case again from its start up to here, with
+    // a scratch directory of its own, and learns the path from the environment.
+    void GenerateInAnotherProcess() {
+        constexpr const char* kPathVariable = "PelmarixGeneratedIndex";
+        const std::string path = ZEFGetEnv(kPathVariable).value_or(file);
+        ZEFSetEnv(kPathVariable, path.c_str());
+        const auto generate = [&] {
+            index.generate({});
+            index.save(path);
+            std::destroy_at(&scratch);  // Nothing else removes it: this process ends here.
+            std::_Exit(EXIT_SUCCESS);
+        };
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(generate(), testing::ExitedWithCode(EXIT_SUCCESS), "");
         ZEFDruGlobalFunctions::InitializeLiteralsEnvironment();
     }
 
@@ -178,7 +184,7 @@ protected:
 };
 
 TEST_F(PlugInIndex, DescribesTypesAndSignaturesInAFileThatSavesBackTheSame) {
-    GenerateAndRestart();
+    GenerateInAnotherProcess();
     index.load(file);
     const struct {
         const char* name;
@@ -211,10 +217,11 @@ TEST_F(PlugInIndex, IndexesOnlyTheLibrariesThatItIsToldTo) {
     index.generate({});
     EXPECT_TRUE(index.FindIndex({"pitch@@Real", Kind::Function}));
     EXPECT_FALSE(index.FindIndex({"Bolt", Kind::Type}));
+    EXPECT_EQ(ZEFDruDictionary::GetLoadLibrary(), "SizingFunctions") << "the settings stay";
 }
 
 TEST_F(PlugInIndex, ListsPackagesWithoutLoadingAndLoadsEachLibraryOnceOnDemand) {
-    GenerateAndRestart();
+    GenerateInAnotherProcess();
     Texts packages;
     Dictionary()->ListInstalledPackages(packages);
     EXPECT_TRUE(packages.Contains("Fasteners") && packages.Contains("Sizing"));
@@ -231,7 +238,7 @@ TEST_F(PlugInIndex, ListsPackagesWithoutLoadingAndLoadsEachLibraryOnceOnDemand) 
 }
 
 TEST_F(PlugInIndex, FindsEverySignatureOfAName) {
-    GenerateAndRestart();
+    GenerateInAnotherProcess();
     ZEFListValZEFBaseUnknown_var methods;
     Dictionary()->ListMethodsByName("pitch", methods);
     EXPECT_EQ(methods.Size(), 2);
@@ -245,7 +252,7 @@ TEST_F(PlugInIndex, FindsEverySignatureOfAName) {
 
 TEST_F(PlugInIndex, IsNotReadWhenSwitchedOff) {
     ZEFSetEnv("DRU_INDEX_INACTIF", "");
-    GenerateAndRestart();
+    GenerateInAnotherProcess();
     ZEFIType_var type;
     EXPECT_EQ(Dictionary()->FindTypeWithIndex("Bolt", type), E_FAIL);
     EXPECT_EQ(loaded, Texts());
@@ -272,9 +279,11 @@ TEST_F(PlugInIndex, AnElementIsInstalledOnceOneOfItsPackagesHasALibrary) {
 TEST_F(PlugInIndex, LoadingAPackageRebuildsItsUserDefinedTypes) {
     const std::string accessor = ";Type:1;Acc:ZEFDruDictionaryIndexElementAccessorUDFType";
     scratch.Write("a.ZEFTxoIdx", "Version:2\nIdx:Mine" + accessor + ";Lieux:Shop\nIdx:Theirs" +
-                                     accessor + ";Lieux:Other");
+                                     accessor + ";Lieux:UserDefinedType");
     EXPECT_EQ(ZEFGlobalFunctions::GetTypeDictionary()->LoadPackage("Shop"), S_OK);
     EXPECT_EQ(loaded, Texts{"Mine"});
+    EXPECT_EQ(ZEFDruDictionary::GetDictionary().GenerateTypesFromDirectory(), S_OK);
+    EXPECT_EQ(loaded, (Texts{"Mine", "Theirs"}));
 }
 
 TEST_F(PlugInIndex, ASignatureThatCannotBeLoadedIsReportedOnlyOnRequest) {

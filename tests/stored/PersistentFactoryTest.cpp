@@ -1,27 +1,36 @@
 #include "tests/support/DocumentTest.h"
 #include "tests/support/FakeRelation.h"
 
+#include <pelmarix/dictionary/ZEFDruRelationFeatureFactory.h>
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
+#include <pelmarix/instances/ZEFDruInstanceAdapter.h>
 #include <pelmarix/types/ZEFDruContext.h>
 #include <platform/component/Registration.h>
+#include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/events/Callbacks.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/features/ZEFSpecNotification.h>
 #include <platform/features/ZEFSpecObjServices.h>
+#include <platform/knowledge/ZEFGlobalFunctions.h>
 #include <platform/knowledge/ZEFIActivateInternal.h>
 #include <platform/knowledge/ZEFIDruInst.h>
 #include <platform/knowledge/ZEFIDruManageUndo.h>
 #include <platform/knowledge/ZEFIDruRelationFactory.h>
 #include <platform/knowledge/ZEFIDruType.h>
+#include <platform/knowledge/ZEFIInstance.h>
 #include <platform/knowledge/ZEFIList.h>
 #include <platform/knowledge/ZEFIParmTolerance.h>
+#include <platform/knowledge/ZEFIRedrawEvent.h>
+#include <platform/knowledge/ZEFIRelationEvents.h>
 #include <platform/knowledge/ZEFISynchronize.h>
+#include <platform/knowledge/ZEFIType.h>
 #include <platform/resources/SettingsSheets.h>
 #include <platform/resources/ZEFIWuxToleranceSheetSettingAtt.h>
 #include <platform/structure/ZEFKezClusterUndoRedoNotif.h>
 #include <platform/structure/ZEFKezSessionContextFactory.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -43,6 +52,27 @@ TEST_F(PersistentFactory, MakesADefaultParameterOfEachLiteralType) {
     EXPECT_TRUE(ZEFAnswers<ZEFIList>(factory->CreateOfType(ZEFDruContext::ListType, "Items")));
     EXPECT_TRUE(
         ZEFISpecObject_var(factory->CreateTime({}, 1))->GetDisplayName().StartsWith("TIME."));
+}
+
+class GaugeInstance final : public ZEFDruInstanceAdapter {
+    ZEF_DECLARE_CLASS(GaugeInstance)
+};
+
+TEST_F(PersistentFactory, LetsAnObjectTypeMakeItsOwnParameterUnderTheDocument) {
+    ZEF_REGISTER(DataExtension<GaugeInstance>("Integer").Adapts<ZEFIInstance>());
+    const ZEFInstanciationFunction makeGauge = [](const ZEFIInstance_var& father,
+                                                  const ZEFUnicodeString& name,
+                                                  ZEFIInstance_var& instance) -> HRESULT {
+        const ZEFIDruParmFactory_var maker = ZEFDocument_var(father)->GetRootContainer();
+        instance = maker->CreateInteger(name, 2);
+        return S_OK;
+    };
+    ZEFIType_var gauge;
+    ZEFGlobalFunctions::GetTypeDictionary()->CreateType("Gauge", {}, nullptr, gauge, nullptr,
+                                                        makeGauge);
+    const ZEFIDruParm_var parameter = factory->CreateOfType(gauge, "Gap");
+    EXPECT_EQ(parameter->Show(), "2");
+    EXPECT_EQ(Find("Gap"), parameter);
 }
 
 TEST_F(PersistentFactory, LeavesNothingBehindWhenItMakesNoParameter) {
@@ -148,6 +178,26 @@ public:
 
 ZEF_REGISTER(DataExtension<UndoWatcher, ZEFIDruManageUndo>("WatchedType"));
 
+// Any interface would do, as a way to reach the extension.
+class UndoRequester final : public ZEFDruRelationFeatureFactory {
+    ZEF_DECLARE_CLASS(UndoRequester)
+
+public:
+    void SendChangeVisuNotification() {}
+};
+
+TEST_F(PersistentFactory, OnlyAnExtensionOfAContainerMayAskToFollowUndo) {
+    ZEF_REGISTER(DataExtension<UndoRequester>("ZEFFeatCont").Adapts<ZEFIRelationEvents>());
+    ZEFHandle<UndoRequester>(ZEFIRelationEvents_var(container))->GererlUndo();
+
+    const ZEFISpecObject_var watched =
+        NewFeature("Watched", {{.name = "Height", .kind = TCKind::Double}});
+    Edit([&] { AttributeParameter(watched, "Height")->Valuate(0.5); });
+    Undo();
+    EXPECT_EQ(ZEFHandle<UndoWatcher>(ZEFIDruManageUndo_var(watched))->calls, "<>");
+    EXPECT_DEATH(UndoRequester().GererlUndo(), "AssertionFailed:pf");
+}
+
 TEST_F(PersistentFactory, AnUndoSendsTheEventsAgainAndTellsEachManagerOnce) {
     const ZEFISpecObject_var watched =
         NewFeature("Watched", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
@@ -169,6 +219,43 @@ TEST_F(PersistentFactory, AnUndoSendsTheEventsAgainAndTellsEachManagerOnce) {
     EXPECT_EQ(ZEFHandle<UndoWatcher>(ZEFIDruManageUndo_var(watched))->calls, "<>");
     for (const ZEFIDruParm_var& parameter : {attribute, child})
         RemoveSubscriberCallbacks(root.Get(), parameter.Get());
+}
+
+// How often each feature has been asked to redraw, by name.
+std::map<std::string, int> redraws;
+
+class CountedNode final : public ZEFIRedrawEvent {
+    ZEF_DECLARE_CLASS(CountedNode)
+
+public:
+    void Redraw() override { ++redraws[std::string(ZEFISpecObject_var(this)->GetName().View())]; }
+    void RedrawDeleted() override {}
+    void RedrawDisplay() override {}
+    void RedrawChildren() override {}
+};
+
+TEST_F(PersistentFactory, AnUndoRedrawsWhatShowsTheRestoredParameters) {
+    ZEF_REGISTER(CodeExtension<CountedNode, ZEFIRedrawEvent>("PadType", "BodyType", "ParameterSet",
+                                                             "Relation"));
+    const ZEFISpecObject_var pad = NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double},
+                                                      {.name = "Width", .kind = TCKind::Double}});
+    const ZEFIParmPublisher_var body = NewFeature("Body");
+    const ZEFIDruParm_var driven = factory->CreateReal("Driven", 1);
+    body->Append(pad);
+    ZEFIParmPublisher_var(NewFeatureOfType("ParameterSet", "Set"))->Append(driven);
+    driven->SetRelation(FakeRelation::Of(NewFeatureOfType("RelationExpFct", "Formula")));
+    const ZEFISpecObject_var others = NewFeatureOfType("ParameterSet", "Others");
+    Edit([&] {
+        AttributeParameter(pad, "Height")->Valuate(2.0);
+        AttributeParameter(pad, "Width")->Valuate(3.0);
+        driven->Valuate(4.0);
+        ZEFIParmPublisher_var(others)->Append(factory->CreateReal("Undone", 5));
+    });
+
+    redraws.clear();
+    Undo();
+    EXPECT_EQ(redraws, (decltype(redraws){{"Pad", 1}, {"Set", 1}, {"Formula", 1}, {"Others", 1}}));
+    EXPECT_TRUE(ZEFErrorLog::Entries().empty()) << "the parameter that is gone is left alone";
 }
 
 // Makes each container of the type "SetContainer" its own set, and that set its own publisher.

@@ -17,7 +17,8 @@ class Good final : public ZEFIAddTypeLibrary {
 public:
     void Add() override {
         ++registrations;
-        const auto kind = ZEFDruAttributesTypeImpl::CreateEnum(ZEFDruContext::EnumType.Get(), "GearKind", {}, {"Spur", "Helical"}, {});
+        const auto kind = ZEFDruAttributesTypeImpl::CreateEnum(
+            ZEFDruContext::EnumType.Get(), "GearKind", {}, {"Spur", "Helical"}, {});
         const ZEFITypeDictionary_var types = ZEFGlobalFunctions::GetTypeDictionary();
         types->CreatePackage("Gears", {});
         types->AddType(kind, "Gears", true);
@@ -28,4 +29,6 @@ ZEF_REGISTER(Implementation<Good, ZEFIAddTypeLibrary>().Creatable());
 
 }  // namespace
 
-int GearsRegistrations() { return registrations; }
+int GearsRegistrations() {
+    return registrations;
+}

@@ -1,4 +1,5 @@
-// A plug-in library, of the class "Good", that adds the enumeration "GearKind" to the package "Gears".
+// A plug-in library, of the class "Good", that adds the enumeration "GearKind" to the package
+// "Gears".
 #pragma once
 
 #include <GearsExport.h>
