@@ -95,9 +95,9 @@ TEST_F(LiteralParameter, BearsWhateverTypeNameAFileRecords) {
     EXPECT_EQ(ZEFDruParmFeatureSimple::From(text)->AsReal(number), E_FAIL);
 
     const ZEFIDruParm_var unrecorded = NewFeatureOfType("Magnitude");
-    unrecorded->Valuate("2mm");
+    EXPECT_EQ(unrecorded->Type()->Name(), "Magnitude");
     unrecorded->Valuate(2.0);
-    unrecorded->Show();
+    EXPECT_EQ(unrecorded->Value()->AsReal(), 2);
 
     const ZEFISpecObject_var copy = MagnitudeRecordedAs("WOBBLE")->Instanciate("Copy", container);
     EXPECT_EQ(ZEFIDruParm_var(copy)->Type()->Name(), "WOBBLE");
