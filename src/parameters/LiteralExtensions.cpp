@@ -1,5 +1,7 @@
 // Three interfaces that every literal parameter answers, whichever class it is of. The extensions
 // hold nothing, and work only through the parameter's own interfaces.
+#include "src/parameters/ReadFacet.h"
+
 #include <pelmarix/values/ZEFDruUsrAny.h>
 #include <platform/component/Registration.h>
 #include <platform/diagnostics/ZEFError.h>
@@ -54,12 +56,7 @@ private:
         return position <= limits.Size() ? limits[position] : 0;
     }
 
-    ZEFRawColldouble Read() const {
-        ZEFRawColldouble limits;
-        const ZEFIDruMKS_var facets = this;
-        if (facets && FAILED(facets->GetFacet(kFacet, limits))) limits.RemoveAll();
-        return limits;
-    }
+    ZEFRawColldouble Read() const { return zef::ReadFacet(this, kFacet); }
 
     void Write(const ZEFRawColldouble& limits) {
         const ZEFIDruMKS_var facets = this;

@@ -134,9 +134,9 @@ HRESULT DisplayEnumere(const Subject& subject, const Configuration& configuratio
 HRESULT DisplayElements(const ZEFIList_var& list, const Configuration& configuration,
                         ZEFUnicodeString& text) {
     // The lists that are being displayed further up: meeting one again would never end.
-    static std::unordered_set<const ZEFBaseUnknown*> openLists;
-    if (!list || !openLists.insert(list.Identity()).second) return E_FAIL;
-    const ZEFScopeExit close([&] { openLists.erase(list.Identity()); });
+    static std::unordered_set<const ZEFBaseUnknown*> s_lists;
+    if (!list || !s_lists.insert(list.Identity()).second) return E_FAIL;
+    const ZEFScopeExit close([&] { s_lists.erase(list.Identity()); });
 
     std::string elements = "[ ";
     for (int position = 1; position <= list->Size(); ++position) {

@@ -1,3 +1,4 @@
+#include "src/parameters/ReadFacet.h"
 #include "src/parameters/TextValued.h"
 #include "src/values/ValueRules.h"
 
@@ -80,13 +81,6 @@ bool HasAuthorized(const ZEFIDruMKS_var& facets) {
     return SUCCEEDED(ReadAuthorized(facets, values)) && !values.IsEmpty();
 }
 
-// Empty when the facet cannot be read.
-ZEFRawColldouble ReadNumbers(const ZEFIDruMKS_var& facets, FacetType kind) {
-    ZEFRawColldouble numbers;
-    if (facets && FAILED(facets->GetFacet(kind, numbers))) numbers.RemoveAll();
-    return numbers;
-}
-
 }  // namespace
 
 ZEFDruParmManipulator::ZEFDruParmManipulator(const ZEFIDruParm_var& parameter)
@@ -101,7 +95,7 @@ ZEFDruParmManipulator::ZEFDruParmManipulator() {
     ZEF_ASSERT_AS(_ownParameter, "!!volatileParameter");
     _parameter = _ownParameter.Identity();
 
-    // A parameter without facets has no room for a step.
+    // Where the steps are kept in the facets, their limit is 0 until one is written.
     ZEFDruParmManipulator::SetMaxNbSteps(kDefaultMaxNbSteps);
     ZEFDruParmManipulator::SetStep(1);
 }
@@ -134,8 +128,9 @@ void ZEFDruParmManipulator::GetRange(double& lower, BoundKind& lowerKind, double
     const ZEFIDruMKS_var facets = Facets();
     if (!facets) return;
 
-    const ZEFRawColldouble range = ReadNumbers(facets, FacetType::Range);
-    const auto at = [&](int position) { return range.Size() == 4 ? range[position] : 0.0; };
+    const ZEFRawColldouble range = zef::ReadFacet(facets, FacetType::Range);
+    const bool isWhole = range.Size() == zef::kRangeSize;
+    const auto at = [&](int position) { return isWhole ? range[position] : 0.0; };
     lower = at(1);
     lowerKind = static_cast<BoundKind>(ZEFSaturateToInt(at(2)));
     upper = at(3);
@@ -162,14 +157,14 @@ void ZEFDruParmManipulator::SetMaxNbSteps(int count) {
         DropOldest(_steps, count);
     } else if (const ZEFIDruMKS_var facets = Facets()) {
         facets->SetFacet(FacetType::MaxNbSteps, ZEFRawColldouble{static_cast<double>(count)});
-        ZEFRawColldouble steps = ReadNumbers(facets, FacetType::ListOfSteps);
+        ZEFRawColldouble steps = zef::ReadFacet(facets, FacetType::ListOfSteps);
         if (DropOldest(steps, count)) facets->SetFacet(FacetType::ListOfSteps, steps);
     }
 }
 
 int ZEFDruParmManipulator::GetMaxNbSteps() const {
     if (!IsStepPersistencyActivated()) return _maxNbSteps;
-    const ZEFRawColldouble count = ReadNumbers(Facets(), FacetType::MaxNbSteps);
+    const ZEFRawColldouble count = zef::ReadFacet(Facets(), FacetType::MaxNbSteps);
     return count.Size() == 1 ? ZEFSaturateToInt(count[1]) : 0;
 }
 
@@ -177,7 +172,7 @@ double ZEFDruParmManipulator::GetStep() const {
     const auto last = [](const ZEFRawColldouble& steps) {
         return steps.IsEmpty() ? 0 : steps.Last();
     };
-    return IsStepPersistencyActivated() ? last(ReadNumbers(Facets(), FacetType::ListOfSteps))
+    return IsStepPersistencyActivated() ? last(zef::ReadFacet(Facets(), FacetType::ListOfSteps))
                                         : last(_steps);
 }
 
@@ -188,7 +183,7 @@ void ZEFDruParmManipulator::SetStep(double step) {
     if (!IsStepPersistencyActivated()) {
         MakeMostRecent(_steps, step, limit);
     } else if (const ZEFIDruMKS_var facets = Facets()) {
-        ZEFRawColldouble steps = ReadNumbers(facets, FacetType::ListOfSteps);
+        ZEFRawColldouble steps = zef::ReadFacet(facets, FacetType::ListOfSteps);
         MakeMostRecent(steps, step, limit);
         facets->SetFacet(FacetType::ListOfSteps, steps);
     }

@@ -30,6 +30,10 @@ ZEFUnicodeString ZEFDruParmTechno::Family() const {
     return ZEFMsgCatalog::BuildMessage("ZEFTxoFilterParm", "ZEFTxoFilterParm.Publication");
 }
 
+ZEFDru::Boolean ZEFDruParmTechno::IsSet() const {
+    return _finalParameter ? _finalParameter->IsSet() : ZEFDruParm::IsSet();
+}
+
 ZEFIDruInst_var ZEFDruParmTechno::Value() const {
     return _finalParameter ? _finalParameter->Value() : ZEFDruParm::Value();
 }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <pelmarix/values/ZEFDruUsrAny.h>
+#include <pelmarix/values/ZEFDruUsrFactory.h>
+#include <platform/knowledge/ZEFIDruMKS.h>
 #include <platform/knowledge/ZEFIDruParm.h>
 
 #include <type_traits>
@@ -14,10 +16,7 @@
 namespace zef {
 
 // Whether the facets of a parameter of that type hold a range or authorised values.
-bool HasConstrainingFacets(const ZEFBaseUnknown& parameter, const ZEFIDruType_var& type);
-
-// A copy made by the value factory.
-ZEFIDruInst_var CopyOfValue(const ZEFIDruInst_var& value);
+bool HasConstrainingFacets(const ZEFIDruMKS_var& facets, const ZEFIDruType_var& type);
 
 }  // namespace zef
 
@@ -45,7 +44,7 @@ public:
         if (!input) return parameter.Unset();
 
         ZEFIDruInst_var value = WorkingValue(parameter);
-        if (!value) value = zef::CopyOfValue(input);
+        if (!value) value = ZEFDruUsrFactory::Current()->CopyValue(input);
         const ZEFDruVRC result = Prepare(parameter, value).Valuate(input.Get());
         parameter.DoValuate(result.Changed(), value);
     }
@@ -60,7 +59,7 @@ public:
         // What a relation computes is checked even if nobody has asked for a manipulator.
         ZEFIParmManipulator_var manipulator = parameter.Manipulator();
         if (!manipulator && parameter.Relation() &&
-            zef::HasConstrainingFacets(parameter, parameter.Type()))
+            zef::HasConstrainingFacets(&parameter, parameter.Type()))
             manipulator = parameter.CreateManipulator();
 
         typedValue->SetParm(parameter.GetImpl());
@@ -69,6 +68,7 @@ public:
     }
 
 private:
+    // Specialised for ZEFDruParm, whose subclasses may offer a copy to work on.
     static ZEFIDruInst_var WorkingValue(Parm& parameter) { return parameter.Value(); }
 
     template <class Reader>

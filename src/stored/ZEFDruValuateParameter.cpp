@@ -4,6 +4,7 @@
 #include <pelmarix/stored/ZEFDruParmAttribut.h>
 #include <pelmarix/stored/ZEFDruParmFeatureSimple.h>
 #include <pelmarix/stored/ZEFDruValuateParameter.h>
+#include <pelmarix/values/ZEFDruUsrFactory.h>
 #include <platform/features/AttributeServices.h>
 #include <platform/features/ZEFIProxyObject.h>
 
@@ -14,7 +15,7 @@ template <class Parm>
 ZEFDruVRC ValuateTarget(ZEFIDruParm& parameter, Parm& target, const ZEFIDruInst& input,
                         unsigned flags) {
     // Working on a copy leaves the parameter alone until the outcome is known.
-    const ZEFIDruInst_var value = zef::CopyOfValue(parameter.Value());
+    const ZEFIDruInst_var value = ZEFDruUsrFactory::Current()->CopyValue(parameter.Value());
     if (!value) return ZEFDruVRC(E_FAIL);
 
     ZEFDruVRC result = ZEFDruParmValuation<Parm>::Prepare(target, value).Valuate(&input, flags);

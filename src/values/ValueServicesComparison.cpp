@@ -1,5 +1,7 @@
 // ZEFDruValueServices: the order of typed values.
 
+#include "src/values/ValueRules.h"
+
 #include <pelmarix/types/ZEFDruKind.h>
 #include <pelmarix/values/ZEFDruUsrAny.h>
 #include <pelmarix/values/ZEFDruUsrFactory.h>
@@ -15,8 +17,6 @@ namespace {
 
 using Services = ZEFDruValueServices;
 using Result = Services::ComparisonResult;
-
-constexpr double kRelativeTolerance = 1e-8;
 
 // What has no order, such as a NaN, comes out as greater.
 template <class T>
@@ -59,7 +59,7 @@ struct Operand {
 
 Result CompareReals(double first, double second, unsigned flags) {
     if ((flags & Services::WithinTolerance) &&
-        Services::RelativeCompare(first, second, kRelativeTolerance))
+        Services::RelativeCompare(first, second, zef::kRelativeTolerance))
         return Result::Equal;
     return Order(first, second);
 }

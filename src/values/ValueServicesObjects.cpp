@@ -1,5 +1,7 @@
 // ZEFDruValueServices: services on parameters, types and other objects.
 
+#include "src/parameters/TextValued.h"
+
 #include <pelmarix/dictionary/ZEFDruDictionary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/errors/Messages.h>
@@ -42,10 +44,6 @@ void CopyFacet(FacetType kind, const ZEFIDruMKS_var& source, const ZEFIDruMKS_va
     if (SUCCEEDED(source->GetFacet(kind, items))) target->SetFacet(kind, items);
 }
 
-ZEFIDruType_var TypeOfParameter(const ZEFIDruParm_var& parameter) {
-    return parameter ? parameter->Type() : nullptr;
-}
-
 }  // namespace
 
 double ZEFDruValueServices::GetDefaultStep(const ZEFBaseUnknown& object) {
@@ -73,8 +71,8 @@ int ZEFDruValueServices::SetFacet(const ZEFBaseUnknown_var& source,
     if (!from || !to) return kNoFacets;
     CopyFacet<ZEFRawColldouble>(FacetType::Tolerance, from, to);
     CopyFacet<ZEFRawColldouble>(FacetType::Range, from, to);
-    if (const ZEFIDruType_var type = TypeOfParameter(source)) {
-        if (type->IsaString())
+    if (const ZEFIDruParm_var parameter = source; parameter && parameter->Type()) {
+        if (zef::IsTextValued(parameter.Get()))
             CopyFacet<ZEFListValZEFUnicodeString>(FacetType::ListOfValues, from, to);
         else
             CopyFacet<ZEFRawColldouble>(FacetType::ListOfValues, from, to);

@@ -1,4 +1,5 @@
 #include "tests/support/DocumentTest.h"
+#include "tests/support/FakeRelation.h"
 #include "tests/support/VolatileTest.h"
 
 #include <pelmarix/parameters/ZEFDruParmSpec.h>
@@ -82,7 +83,10 @@ TEST_F(TechnoParameter, ValuatesThroughTheChecksAndTheEventOfItsFinalParameter) 
 
 TEST_F(TechnoParameter, FollowsItsFinalParameterForAsLongAsItLives) {
     target->Valuate(0.05);
-    EXPECT_EQ(techno->Content(), "50");
+    EXPECT_EQ(techno->Show(), "50mm");
+    EXPECT_EQ(technoEvents.Take(), kOneChange);
+    target->Unset();
+    EXPECT_EQ(techno->Show(), "<Unset>");
     EXPECT_EQ(technoEvents.Take(), kOneChange);
 
     EXPECT_FALSE(techno->IsReadOnly());
@@ -100,6 +104,23 @@ TEST_F(TechnoParameter, WithoutAFinalParameterKeepsItsOwnValue) {
     alone->Valuate(2.5);
     EXPECT_EQ(alone->Show(), "2.5");
     EXPECT_TRUE(alone->IsReadOnly());
+}
+
+using TechnoParameterInDocument = DocumentTest;
+
+TEST_F(TechnoParameterInDocument, ValuatesAStoredParameterAndTellsItsRelation) {
+    const ZEFIDruParm_var width = Publish(factory->CreateLength("Width", 0.01));
+    const ZEFIDruParm_var techno = factory->CreateTechnoParm(width->Type(), "T", "Width", width);
+    EventLog events(techno);
+    Edit([&] { techno->Valuate("25mm"); });
+    EXPECT_EQ(width->Show(), "25mm");
+    EXPECT_EQ(events.Take(), kOneChange);
+    Undo();
+    EXPECT_EQ(techno->Show(), "10mm");
+
+    const ZEFIParmValuator_var relation = FakeRelation::Create(container, {}, {width});
+    width->SetRelation(relation);
+    EXPECT_EQ(techno->Relation(), relation);
 }
 
 }  // namespace

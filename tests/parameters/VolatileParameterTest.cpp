@@ -1,11 +1,14 @@
 #include "tests/support/Allocations.h"
 #include "tests/support/VolatileTest.h"
 
+#include <pelmarix/dictionary/ZEFDruDictionary.h>
 #include <pelmarix/errors/Exceptions.h>
 #include <pelmarix/parameters/ZEFDruNotification.h>
 #include <pelmarix/parameters/ZEFDruParm.h>
+#include <platform/component/Registration.h>
 #include <platform/knowledge/ZEFIDruMKSUnit.h>
 #include <platform/knowledge/ZEFIList.h>
+#include <platform/knowledge/ZEFIRedrawEvent.h>
 #include <platform/text/ZEFTime.h>
 
 #include <climits>
@@ -139,6 +142,63 @@ TEST_F(VolatileParameter, EachKindOfEventHasItsOwnGate) {
         EXPECT_EQ(events.Take(), heard);
     }
     EXPECT_EQ(ZEFDruSendNotification(factory.Get(), Kind::Rename, false), E_FAIL);
+}
+
+class ParameterNode final : public ZEFIRedrawEvent {
+    ZEF_DECLARE_CLASS(ParameterNode)
+
+public:
+    void Redraw() override { calls.push_back("Redraw"); }
+    void RedrawChildren() override {}
+    void RedrawDeleted() override { calls.push_back("RedrawDeleted"); }
+    void RedrawDisplay() override {}
+
+    Strings calls;
+};
+
+TEST_F(VolatileParameter, ADeletionIsRedrawnEvenWhenNobodyIsTold) {
+    using namespace zef::registration;
+    Commit(DataExtension<ParameterNode, ZEFIRedrawEvent>("ZEFDruParm"), "Tests");
+    const auto parameter = ZEFMake<ZEFDruParm>(Type("Real"), "x");
+    const ZEFIRedrawEvent_var node = parameter;
+
+    parameter->SendRenameNotification();
+    ZEFDruValueServices::EnableTXOUIEvents(0);
+    parameter->SendRenameNotification();
+    ZEFDruSendNotification(parameter.Get(), ZEFDruNotifType::Delete, true);
+    EXPECT_EQ(static_cast<ParameterNode&>(*node).calls, (Strings{"Redraw", "RedrawDeleted"}));
+}
+
+TEST_F(VolatileParameter, AListenerMayValuateItAgain) {
+    length->CreateManipulator()->SetRange(0, true, 100, true);
+    events.AddCallback(length.Get(), "OnChangeValue", [&](const ZEFEventCall&) {
+        if (length->Value()->AsStored() < 50) length->Valuate("1m");
+    });
+    EXPECT_THAT(ErrorsOf([&] { length->Valuate("20mm"); }),
+                IsOneError("ZEFTXOPmxValueError", " L"));
+    EXPECT_EQ(length->Show(), "100mm");
+}
+
+TEST_F(VolatileParameter, AMagnitudeStillWorksAfterTheDictionariesAreCleared) {
+    const ZEFIDruParm_var unset = factory->CreateOfType(Type("MASS"), "m");
+    length->CreateManipulator();
+    ZEFDruDictionary::GetDictionary().Clear();
+
+    length->Valuate("2in");
+    unset->Valuate(3.0);
+    EXPECT_EQ(length->Show(), "50.8mm");
+    EXPECT_EQ(unset->Show(), "3kg");
+    EXPECT_EQ(factory->CreateLength("M", 0.01)->Show(), "10mm");
+}
+
+TEST_F(VolatileParameter, TheLeakTrackerKnowsItByName) {
+    ZEFVutMlkTracker::SetActive(true);
+    const ZEFIDruParm_var kept = factory->CreateOfType(Type("MASS"), "m");
+    factory->CreateReal("dropped", 1);
+
+    const auto objects = ZEFVutMlkTracker::LiveObjects();
+    ASSERT_EQ(objects.size(), 1U);
+    EXPECT_EQ(objects[0].description, "Name=m Type=MASS");
 }
 
 TEST_F(VolatileParameter, SurvivesAListenerThatDropsTheLastReference) {

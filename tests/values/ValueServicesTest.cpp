@@ -1,18 +1,22 @@
 #include "tests/support/DocumentTest.h"
+#include "tests/support/RecordingEnvironment.h"
 
 #include <pelmarix/dictionary/ZEFDruRelationFeatureFactory.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/errors/ZEFDelayedMsgCmd.h>
+#include <pelmarix/instances/ZEFDruParameterInstance.h>
 #include <pelmarix/types/ZEFDruContext.h>
 #include <pelmarix/types/ZEFDruTypeDico.h>
 #include <pelmarix/values/ZEFDruUsrFactory.h>
 #include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/component/ZEFObject.h>
+#include <platform/documents/ZEFSession.h>
 #include <platform/knowledge/ZEFIAllowUserInfo.h>
 #include <platform/knowledge/ZEFIDruInst.h>
 #include <platform/knowledge/ZEFIDruMKS.h>
 #include <platform/knowledge/ZEFIDruMagnitude.h>
 #include <platform/knowledge/ZEFIDruType.h>
+#include <platform/knowledge/ZEFIDruUnit.h>
 #include <platform/knowledge/ZEFIParmManipulator.h>
 #include <platform/knowledge/ZEFIType.h>
 #include <platform/text/ZEFTime.h>
@@ -102,6 +106,17 @@ TEST(ValueServices, OrdersValuesOfAnyKind) {
         EXPECT_EQ(Services::CompareParametersValues(row.second, row.first, row.flags),
                   row.result == Services::Less ? Services::Greater : row.result);
     }
+}
+
+TEST(ValueServices, ComparesValuesStrictlyOrLoosely) {
+    const ZEFDruUsrFactory& values = *ZEFDruUsrFactory::Current();
+    const ZEFIDruInst_var length = values.Bind(Type("LENGTH"), 0.0254);
+    for (const ZEFIDruInst_var& alike : {values.Bind("1in"), values.Bind(0.0254 + 1e-12)}) {
+        EXPECT_EQ(Services::CompareValues(length, alike), Services::Different);
+        EXPECT_TRUE(Services::RelativeCompare(length, alike));
+    }
+    EXPECT_FALSE(Services::RelativeCompare(values.Bind("abc"), values.Bind("ABC")));
+    EXPECT_EQ(Services::CompareValues(nullptr, nullptr), Services::Invalid);
 }
 
 TEST(ValueServices, OrdersDatesBeyond2038) {
@@ -211,9 +226,25 @@ TEST(ValueServices, TheDefaultStepIsOneCurrentUnit) {
         ZEFParmDictionary::FindMagnitude(type)->SetCurrentUnit(ZEFParmDictionary::FindUnit(unit));
         const ZEFIDruParm_var parameter = Volatile()->CreateOfType(Type(type), "P");
         EXPECT_DOUBLE_EQ(Services::GetDefaultStep(*parameter), step) << unit;
+        EXPECT_EQ(Services::GetUnitSymbolOfParm(parameter),
+                  ZEFParmDictionary::FindUnit(unit)->Symbol());
     }
     EXPECT_EQ(Services::GetDefaultStep(*Volatile()->CreateReal("R", 5)), 1);
     EXPECT_EQ(Services::GetDefaultStep(*Volatile()), 0);
+}
+
+TEST(ValueServices, CopiesTheAuthorisedTextsOfAnyKindOfString) {
+    const ZEFIDruParmFactory_var make = Volatile();
+    const ZEFIDruType_var label = ZEFParmDictionary::CreateType("Label", Type("String"), "Label");
+    const ZEFIDruMKS_var source = make->CreateOfType(label, "a"),
+                         target = make->CreateOfType(label, "b");
+    const ZEFListValZEFUnicodeString given{"left", "right"};
+    source->SetFacet(ZEFIDruMKS::FacetType::ListOfValues, given);
+
+    Services::SetFacet(source, target);
+    ZEFListValZEFUnicodeString copied;
+    target->GetFacet(ZEFIDruMKS::FacetType::ListOfValues, copied);
+    EXPECT_EQ(copied, given);
 }
 
 TEST(ValueServices, DelayedMessagesObeyTheirSwitch) {
@@ -255,6 +286,8 @@ TEST_F(ValueServicesInDocument, FindsAParameterAmongAttributesChildrenAndSets) {
     height->Rename("Height");
     pad->Append(height);
     EXPECT_EQ(Services::FindAttributeValue(pad, "Height", 0), height);
+    const auto instance = ZEFDruParameterInstance::createParameterInstance(height);
+    EXPECT_EQ(Services::FindAttributeValue(instance, "TypeName", 0)->Show(), "LENGTH");
 
     const ZEFIDruParm_var first = Publish(factory->CreateReal("A", 1)),
                           second = Publish(factory->CreateReal("B", 2));
@@ -264,8 +297,19 @@ TEST_F(ValueServicesInDocument, FindsAParameterAmongAttributesChildrenAndSets) {
     EXPECT_EQ(Services::FindAttributeValue(root, "Width", 0), first);
     EXPECT_EQ(Services::FindAttributeValue(root, "Width", 1), second);
     EXPECT_FALSE(Services::FindAttributeValue(root, "Depth", 0));
-    EXPECT_EQ(Services::ParameterNameAlreadyExists("`Width`", root), first->IsLocal());
-    EXPECT_FALSE(Services::ParameterNameAlreadyExists("Depth", root));
+}
+
+TEST_F(ValueServicesInDocument, OnlyALocalParameterTakesAName) {
+    RecordingEnvironment::AttachTo(*ZEFSession::GetPtrSession());
+    const ZEFIParmPublisher_var rule = NewFeatureOfType("RelationExpFct"), pad = NewFeature("Pad");
+    for (const ZEFIParmPublisher_var& owner : {rule, pad}) {
+        const ZEFIDruParm_var width = factory->CreateReal("W", 1);
+        owner->Append(width);
+        width->Rename("`Net width`");
+    }
+    EXPECT_TRUE(Services::ParameterNameAlreadyExists("Net width", rule));
+    EXPECT_FALSE(Services::ParameterNameAlreadyExists("net width", rule));
+    EXPECT_FALSE(Services::ParameterNameAlreadyExists("Net width", pad));
 }
 
 TEST_F(ValueServicesInDocument, EveryObjectHasAMainType) {

@@ -57,13 +57,15 @@ public:
     TestRC CheckAuthorizedString(const ZEFUnicodeString& text) const;
 
 private:
+    static constexpr int kDefaultHistorySize = 10;
+
     // Empty, with an entry in the log, when the parameter is deleted or gone.
     ZEFIDruMKS_var Facets() const;
 
     ZEFBaseUnknown_WR _parameter;
-    ZEFBaseUnknown_var _ownParameter;
+    ZEFBaseUnknown_var _ownParameter;  // "Tempo", unless it is bound.
     int _maxNbSteps = kDefaultMaxNbSteps;
-    int _historySize = 10;
+    int _historySize = kDefaultHistorySize;
     ZEFRawColldouble _steps;
     ZEFRawColldouble _history;
 };

@@ -1,6 +1,6 @@
 // A volatile parameter that stands for another one, the final parameter, which lies at the end of a
-// technical path. It reads and valuates that one and repeats its changes of value as its own.
-// Without a final parameter it keeps a value itself, and is read-only.
+// technical path. It reads and valuates that one and repeats its changes of value as its own,
+// but never unsets it. Without a final parameter it keeps a value itself, and is read-only.
 #pragma once
 
 #include <pelmarix/parameters/ZEFDruParm.h>
@@ -20,6 +20,7 @@ public:
 
     ZEFDru::Boolean IsNamed() const override { return false; }
     ZEFUnicodeString Family() const override;
+    ZEFDru::Boolean IsSet() const override;
     ZEFIDruInst_var Value() const override;
     double ValueStored() const override;
     void DoValuate(ZEFDru::Boolean changed, const ZEFIDruInst_var& value) override;
