@@ -1,11 +1,11 @@
 #include <platform/resources/Environment.h>
+#include <platform/text/Numbers.h>
 #include <platform/text/ZEFUnicodeString.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
-#include <charconv>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -54,9 +54,6 @@ void ZEFSetEnv(const char* name, const char* value) {
 #endif
 
 int ZEFVutGetIntEnvValue(const char* name, int defaultValue) {
-    const std::string text = ZEFGetEnv(name).value_or("");
-    const std::size_t start = text.find_first_not_of(" \t+");
-    int value = defaultValue;
-    if (start != std::string::npos) std::from_chars(&text[start], text.data() + text.size(), value);
-    return value;
+    int value;
+    return ZEFReadLeadingInteger(ZEFGetEnv(name).value_or(""), value) != 0 ? value : defaultValue;
 }

@@ -9,7 +9,7 @@
 // The value in UTF-8, or nothing when the variable is not set.
 PLATFORM_EXPORT std::optional<std::string> ZEFGetEnv(const char* name);
 
-// The integer that the value starts with; the default when there is none or it does not fit.
+// The integer that the value starts with; the default when there is none.
 PLATFORM_EXPORT int ZEFVutGetIntEnvValue(const char* name, int defaultValue);
 
 // A null value unsets the variable.

@@ -1,5 +1,6 @@
 #include <platform/resources/Environment.h>
 #include <platform/resources/Files.h>
+#include <platform/text/Pieces.h>
 
 #include <fcntl.h>
 #ifdef _WIN32
@@ -117,14 +118,13 @@ std::string ZEFMakePath(std::string_view directory, std::string_view name) {
 
 std::optional<std::string> ZEFFindPath(std::string_view name, std::string_view searchPath) {
     if (name.find_first_of("/\\") != std::string::npos) return std::nullopt;
-    for (std::size_t start = 0; start < searchPath.size();) {
-        const std::size_t end = std::min(searchPath.find(';', start), searchPath.size());
-        std::string path = ZEFMakePath(searchPath.substr(start, end - start), name);
+    std::optional<std::string> found;
+    ZEFForEachPiece(searchPath, ';', [&](std::string_view directory) {
+        std::string path = ZEFMakePath(directory, name);
         std::error_code error;
-        if (end > start && fs::is_regular_file(ZEFNativePath(path), error)) return path;
-        start = end + 1;
-    }
-    return std::nullopt;
+        if (!found && fs::is_regular_file(ZEFNativePath(path), error)) found = std::move(path);
+    });
+    return found;
 }
 
 std::vector<std::string> ZEFReadDirectory(std::string_view directory) {

@@ -169,12 +169,11 @@ std::string Localized(char* begin, char* end, ZEFDecimalPoint point) {
     return {begin, end};
 }
 
-template <class... Format>
-std::string Write(double value, ZEFDecimalPoint point, Format... format) {
+std::string Write(double value, ZEFDecimalPoint point, std::chars_format format, int precision) {
     // The sign of a NaN means nothing, and systems differ on it.
     if (std::isnan(value)) return "nan";
     char buffer[kMaxWholeDigits + kMaxDecimals + 8];
-    return Localized(buffer, std::to_chars(buffer, std::end(buffer), value, format...).ptr, point);
+    return Localized(buffer, std::to_chars(buffer, std::end(buffer), value, format, precision).ptr, point);
 }
 
 // Writes a count of units of the last decimal as a real.
@@ -246,10 +245,6 @@ std::string ZEFWriteScientific(double value, int decimals, ZEFDecimalPoint point
 
 std::string ZEFWriteGeneral(double value, ZEFDecimalPoint point) {
     return Write(value, point, std::chars_format::general, 6);
-}
-
-std::string ZEFWriteShortest(double value, ZEFDecimalPoint point) {
-    return Write(value, point);
 }
 
 HRESULT WLT::ConvertToNumEx(double& value, const ZEFUnicodeString& text, int acceptPoint) {

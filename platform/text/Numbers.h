@@ -39,9 +39,6 @@ PLATFORM_EXPORT std::string ZEFWriteFixed(double value, int decimals, ZEFDecimal
 PLATFORM_EXPORT std::string ZEFWriteScientific(double value, int decimals, ZEFDecimalPoint point);
 PLATFORM_EXPORT std::string ZEFWriteGeneral(double value, ZEFDecimalPoint point);
 
-// The shortest text that reads back as the very same number.
-PLATFORM_EXPORT std::string ZEFWriteShortest(double value, ZEFDecimalPoint point);
-
 // Truncates toward zero. What does not fit gives the nearest integer that does, and NaN gives 0.
 constexpr int ZEFSaturateToInt(double value) {
     if (value >= INT32_MAX) return INT32_MAX;

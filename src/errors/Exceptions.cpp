@@ -45,8 +45,7 @@ class ZEFDruUnsetParameter final : public ZEFDruException {
 };
 
 ZEFUnicodeString WithAllDecimals(double number) {
-    constexpr int kDecimals = 9;
-    return ZEFDruNumbersDisplay::DoubleToUString(number, kDecimals, false, false);
+    return ZEFDruNumbersDisplay::DoubleToUString(number, REALS_DECIMALS_NB, false, false);
 }
 
 }  // namespace

@@ -71,6 +71,6 @@ ZEFUnicodeString ZEFTXOError::Dump() const {
     ZEFUnicodeString text = " - Type :" + _typeName + " - Message: " + _message +
                             " - Severity:  " + (severity ? severity : "None") + " ";
     if (const ZEFBaseUnknown_var source = GetSource())
-        text = text + " - Source Classname : " + source->IsA();
+        text = text + " - Source Classname : " + source.Identity()->IsA();
     return text + " - Summary:  " + _summary;
 }

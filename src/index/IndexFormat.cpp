@@ -5,6 +5,7 @@
 #include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/resources/Files.h>
 #include <platform/resources/ZEFVutTextFileReader.h>
+#include <platform/text/Pieces.h>
 
 #include <algorithm>
 #include <charconv>
@@ -20,16 +21,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 #else
 constexpr std::string_view kLineEnd = "\n";
 #endif
-
-// Calls a function with each piece between separators that is not empty.
-template <class Function>
-void ForEachPiece(std::string_view text, char separator, Function function) {
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find(separator, start), text.size());
-        if (end > start) function(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
 
 std::optional<int> VersionOf(std::string_view header) {
     ZEFDruUtilParse::Entries entries;
@@ -93,7 +84,7 @@ int ZEFDruUtilParse::join(const Entries& entries, ZEFString& text) {
 int ZEFDruUtilParse::split(std::string_view text, Entries& entries) {
     entries.clear();
     int result = 1;
-    ForEachPiece(text, ';', [&](std::string_view piece) {
+    ZEFForEachPiece(text, ';', [&](std::string_view piece) {
         const std::size_t colon = piece.find(':');
         if (colon == std::string::npos) {
             zef::kIndexTrace.PrintLine("ZEFDruUtilParse::split : erreur");
@@ -101,7 +92,7 @@ int ZEFDruUtilParse::split(std::string_view text, Entries& entries) {
             return;
         }
         entries.push_back({ZEFString(piece.substr(0, colon)), {}});
-        ForEachPiece(piece.substr(colon + 1), ',', [&](std::string_view value) {
+        ZEFForEachPiece(piece.substr(colon + 1), ',', [&](std::string_view value) {
             entries.back().values.Append(ZEFString(value));
         });
     });

@@ -10,6 +10,7 @@
 #include <platform/resources/Files.h>
 #include <platform/resources/ReleaseLevel.h>
 #include <platform/text/Numbers.h>
+#include <platform/text/Pieces.h>
 
 #include <cstdint>
 #include <numbers>
@@ -159,11 +160,7 @@ std::vector<ZEFUnicodeString> ReadUnitList(ZEFDruDicReader& reader, const ZEFUni
         return names;
     }
     const std::string_view list = text.View().substr(1, text.View().size() - 2);
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = std::min(list.find(',', start), list.size());
-        names.emplace_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    ZEFForEachPiece(list, ',', [&](std::string_view name) { names.emplace_back(name); });
     return names;
 }
 

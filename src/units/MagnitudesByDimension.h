@@ -17,10 +17,12 @@ inline bool HasDimension(const ZEFIDruMagnitude_var& magnitude,
            }) == S_OK;
 }
 
+}  // namespace zef
+
 // Calls `visit` with each magnitude of that dimension, in the registry's order. Every unit
 // expression comes through here, so the engine's own magnitudes are passed without a query.
 template <class Visit>
-void ForEachMagnitudeOfDimension(const ZEFDruMKSUnit::Exponents& exponents, Visit visit) {
+void ZEFDruFindMagnitudesOfDimension(const ZEFDruMKSUnit::Exponents& exponents, Visit visit) {
     const ZEFMetaClass* const engineClass = ZEFDruMagnitude::MetaObject();
     const ZEFListValZEFBaseUnknown_var& magnitudes = ZEFDruTypeDico::ListMagnitudes();
 
@@ -31,10 +33,8 @@ void ForEachMagnitudeOfDimension(const ZEFDruMKSUnit::Exponents& exponents, Visi
             const auto* magnitude = static_cast<const ZEFDruMagnitude*>(face);
             if (magnitude->HasDimension(exponents)) visit(*magnitude);
         } else if (const ZEFIDruMagnitude_var magnitude = face;
-                   HasDimension(magnitude, exponents)) {
+                   zef::HasDimension(magnitude, exponents)) {
             visit(*magnitude);
         }
     }
 }
-
-}  // namespace zef

@@ -12,12 +12,6 @@ namespace zef {
 
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-inline std::string_view Trim(std::string_view text, std::string_view characters) {
-    const std::size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(characters) + 1 - first);
-}
-
 inline bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -29,9 +29,8 @@ struct CompoundUnit {
 
 // The longest symbol that the text ends with decides, so a whole symbol wins over a prefixed one.
 std::optional<ZEFDruUnitSymbolEntry> LookUpPrefixedSymbol(std::string_view text) {
-    const ZEFDruUnitSymbolCache& symbols = ZEFDruUnitSymbolCache::Get();
     for (std::size_t skip = 0; skip <= kLongestPrefix && skip < text.size(); ++skip) {
-        const ZEFDruUnitSymbolEntry* const entry = symbols.Find(text.substr(skip));
+        const ZEFDruUnitSymbolEntry* const entry = ZEFDruLookUpUnitSymbol(text.substr(skip));
         if (!entry) continue;
         for (const auto& prefix : kPrefixes)
             if (prefix.text == text.substr(0, skip))
@@ -42,7 +41,7 @@ std::optional<ZEFDruUnitSymbolEntry> LookUpPrefixedSymbol(std::string_view text)
 }
 
 // Multiplies or divides the unit by a prefixed symbol with its exponent.
-bool ApplyFactor(std::string_view text, bool divides, CompoundUnit& unit) {
+bool ZEFDruDecodeUnitFactor(std::string_view text, bool divides, CompoundUnit& unit) {
     std::size_t digits = text.size();
     while (digits > 0 && zef::IsDecimalDigit(text[digits - 1])) --digits;
     int exponent = 1;
@@ -73,14 +72,14 @@ std::size_t FactorLength(std::string_view text) {
     return length;
 }
 
-bool ReadExpression(std::string_view text, CompoundUnit& unit) {
-    if (text == "o_oo") return ApplyFactor(text, false, unit);  // A symbol, not a quotient.
+bool ZEFDruDecodeUnitExpression(std::string_view text, CompoundUnit& unit) {
+    if (text == "o_oo") return ZEFDruDecodeUnitFactor(text, false, unit);  // A symbol, not a quotient.
 
     while (!text.empty()) {
         const bool divides = text.front() == '_';
         if (IsOperator(text.front())) text.remove_prefix(1);
         const std::size_t length = FactorLength(text);
-        if (!ApplyFactor(text.substr(0, length), divides, unit)) return false;
+        if (!ZEFDruDecodeUnitFactor(text.substr(0, length), divides, unit)) return false;
         text.remove_prefix(length);
     }
     return true;
@@ -113,12 +112,12 @@ HRESULT ZEFDruDecodeValue(const ZEFUnicodeString& text, double& mksValue,
         ZEFReadLeadingReal(text.View(), number, ZEFDecimalPoint::Locale);
     const zef::BlankFreeText expression(text.View().substr(numberLength));
     CompoundUnit unit;
-    if (std::isnan(number) || !ReadExpression(expression.View(), unit)) return E_FAIL;
+    if (std::isnan(number) || !ZEFDruDecodeUnitExpression(expression.View(), unit)) return E_FAIL;
     const std::optional<ZEFDruMKSUnit::Exponents> dimension = DimensionOf(unit);
     if (!dimension) return E_FAIL;
 
     int matches = 0;
-    zef::ForEachMagnitudeOfDimension(*dimension, [&](const ZEFIDruMagnitude& match) {
+    ZEFDruFindMagnitudesOfDimension(*dimension, [&](const ZEFIDruMagnitude& match) {
         if (++matches == 1) magnitude = &match;
     });
     if (matches == 0) return E_FAIL;

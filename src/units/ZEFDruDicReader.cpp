@@ -3,14 +3,11 @@
 #include <pelmarix/units/ZEFDruDicReader.h>
 #include <platform/diagnostics/Assert.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
+#include <platform/text/Pieces.h>
 
 namespace {
 
 constexpr std::size_t kMaxWordLength = 127;
-
-std::string_view Trimmed(std::string_view text) {
-    return zef::Trim(text, " \t\n");
-}
 
 bool IsIndented(std::string_view line) {
     return line.starts_with(' ') || line.starts_with('\t');
@@ -26,10 +23,10 @@ ZEFDruDicReader::ZEFDruDicReader(const char* fileName) : _fileName(fileName) {
 HRESULT ZEFDruDicReader::NextObject(ZEFUnicodeString& name) {
     do {
         if (const HRESULT result = GetLine(); result != S_OK) return result;
-    } while (Trimmed(_line).empty());
+    } while (ZEFTrim(_line).empty());
     if (IsIndented(_line)) return Error("expecting ObjectName:");
 
-    std::string_view word = zef::Trim(_line, zef::kWhiteSpace);
+    std::string_view word = ZEFTrim(_line, zef::kWhiteSpace);
     word = word.substr(0, std::min(word.find_first_of(zef::kWhiteSpace), kMaxWordLength));
     if (word.empty()) return Error("unknown error");
     if (word == ":") return Error("expecting ObjectName:");
@@ -41,7 +38,7 @@ HRESULT ZEFDruDicReader::NextObject(ZEFUnicodeString& name) {
 HRESULT ZEFDruDicReader::NextAttribute(ZEFUnicodeString& key, ZEFUnicodeString& value) {
     if (const HRESULT result = GetLine(); result != S_OK) return result;
     const std::string_view line = _line;
-    if (Trimmed(line).empty()) return S_FALSE;
+    if (ZEFTrim(line).empty()) return S_FALSE;
     if (!IsIndented(line)) {
         _pushedBack = true;  // It opens the next object.
         return S_FALSE;
@@ -49,8 +46,8 @@ HRESULT ZEFDruDicReader::NextAttribute(ZEFUnicodeString& key, ZEFUnicodeString& 
 
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return Error("expecting \"=\"");
-    key = Trimmed(line.substr(0, equals));
-    value = Trimmed(line.substr(equals + 1));
+    key = ZEFTrim(line.substr(0, equals));
+    value = ZEFTrim(line.substr(equals + 1));
     return S_OK;
 }
 

@@ -1,3 +1,5 @@
+#include "src/values/ValueRules.h"
+
 #include <pelmarix/types/ZEFDruContext.h>
 #include <pelmarix/types/ZEFDruType.h>
 #include <pelmarix/units/ZEFDruMagnitude.h>
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr double kNoEpsilon = -1;
-constexpr double kRelativeTolerance = 1e-8;
 
 int ZEFDruBasicTypeIsAMagnitude(ZEFBaseUnknown* component, ZEFIID) {
     const auto* impl = ZEFSysDynamicCast<ZEFDruType>(component);
@@ -73,7 +74,7 @@ ZEFDru::Boolean ZEFDruMagnitude::Compare(double a, double b) const {
     static const bool disregardEpsilon =
         ZEFGetEnv("ZEFDruDisregardEpsilonValueForZEFDruMagnitudeCompare").has_value();
     if (disregardEpsilon)
-        return ZEFDruValueServices::RelativeCompare(a, b, kRelativeTolerance) != 0;
+        return ZEFDruValueServices::RelativeCompare(a, b, zef::kRelativeTolerance) != 0;
     return a == b || Epsilon() > std::fabs(a - b);
 }
 

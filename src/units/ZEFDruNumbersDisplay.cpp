@@ -23,7 +23,7 @@ const ZEFIWuxUnitsSheetSettingAtt* Settings() {
     return settings.Get();
 }
 
-int DecimalsOf(const ZEFIDruMagnitude_var& magnitude, bool readOnly) {
+int GetDecimalsNbProperty(const ZEFIDruMagnitude_var& magnitude, bool readOnly) {
     const ZEFIWuxUnitsSheetSettingAtt* const settings = Settings();
     const ZEFIDruType_var type = magnitude;
     if (!settings || !type) return kDefaultDecimals;
@@ -90,11 +90,15 @@ std::string FixedForm(double value, const Format& format) {
     return text;
 }
 
-// The exponent always has its sign and three digits.
+// Gives the exponent that starts at `exponent` three digits.
+void NormalizeExponent(std::string& text, std::size_t exponent) {
+    if (text.size() - exponent == std::string_view("e+00").size()) text.insert(exponent + 2, 1, '0');
+}
+
 std::string ExponentForm(double value, const Format& format) {
     std::string text = ZEFWriteScientific(value, format.decimals, ZEFDecimalPoint::Locale);
     const std::size_t exponent = text.find('e');
-    if (text.size() - exponent == 4) text.insert(exponent + 2, 1, '0');
+    NormalizeExponent(text, exponent);
     RemoveTrailingZeros(text, exponent, format);
     return text;
 }
@@ -118,7 +122,7 @@ ZEFUnicodeString FormatWithSymbol(double value, const Format& format, const char
 ZEFUnicodeString FormatInUnit(double value, const ZEFIDruUnit_var& unit,
                               const ZEFIDruMagnitude_var& magnitude, Display::DisplayMode mode,
                               bool rounding) {
-    const Format format{DecimalsOf(magnitude, (mode & Display::kReadWrite) == 0),
+    const Format format{GetDecimalsNbProperty(magnitude, (mode & Display::kReadWrite) == 0),
                         (mode & Display::kTrailingZeros) != 0, rounding};
     return FormatWithSymbol(value, format, unit ? unit->Symbol().CastToCharPtr() : "");
 }
@@ -231,9 +235,9 @@ int ZEFDruNumbersDisplay::GetShowTrailingZerosProperty() {
 }
 
 int ZEFDruNumbersDisplay::GetRODecimalsNbProperty(const ZEFIDruMagnitude_var& magnitude) {
-    return DecimalsOf(magnitude, true);
+    return GetDecimalsNbProperty(magnitude, true);
 }
 
 int ZEFDruNumbersDisplay::GetRWDecimalsNbProperty(const ZEFIDruMagnitude_var& magnitude) {
-    return DecimalsOf(magnitude, false);
+    return GetDecimalsNbProperty(magnitude, false);
 }

@@ -2,6 +2,7 @@
 
 #include <pelmarix/units/ZEFDruUnitSlope.h>
 #include <platform/component/Registration.h>
+#include <platform/text/Pieces.h>
 
 #include <cmath>
 #include <limits>
@@ -14,6 +15,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kLargestDenominator = 10;
+
+// A tenth and nine tenths, with room for a rounding error.
+constexpr double kSmallestFraction = 0.099999999;
+constexpr double kLargestFraction = 0.900000001;
 
 bool IsNear(double a, double b) {
     return std::fabs(a - b) <= 1e-9;
@@ -40,7 +45,7 @@ Fraction NearFraction(double number) {
 std::string UnsignedRatioText(double ratio) {
     const double whole = std::floor(ratio);
     const double rest = ratio - whole;
-    if (rest >= 0.099999999 && rest <= 0.900000001) {
+    if (rest >= kSmallestFraction && rest <= kLargestFraction) {
         const auto [numerator, denominator] = NearFraction(rest);
         if (denominator == 1) return ZEFWriteFixed(whole + numerator, 0, ZEFDecimalPoint::Point);
         if (IsNear(static_cast<double>(numerator) / denominator, rest)) {
@@ -71,7 +76,7 @@ struct Pieces {
 
 // One side of the ratio: a number or a fraction, with or without a whole part before it.
 bool ReadTerm(std::string_view text, double& value) {
-    const Pieces words(zef::Trim(text, zef::kWhiteSpace), ' ');
+    const Pieces words(ZEFTrim(text, zef::kWhiteSpace), ' ');
     double whole = 0;
     if (words.count > 2 || (words.count == 2 && !zef::ReadTypedNumber(words.first, whole)))
         return false;

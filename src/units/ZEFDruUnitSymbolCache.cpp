@@ -5,6 +5,8 @@
 #include <pelmarix/units/ZEFDruUnitInfo.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -23,7 +25,7 @@ constexpr std::pair<const char*, const char*> kAliases[] = {
 constexpr std::string_view kRefusedUnits[] = {"CELSIUS", "FAHRENT", "F_I_F64",
                                               "F_I_F16", "V_IN_U",  "U_IN_V"};
 
-bool IsRefused(const ZEFDruUnitInfo& unit) {
+bool ZEFDruIsRefusedUnit(const ZEFDruUnitInfo& unit) {
     return std::find(std::begin(kRefusedUnits), std::end(kRefusedUnits), unit.name.View()) !=
            std::end(kRefusedUnits);
 }
@@ -39,47 +41,59 @@ ZEFDruUnitSymbolEntry EntryOf(const ZEFDruUnitInfo& unit, const ZEFIDruMagnitude
     return {dimension->GetExponents(), unit.factor};
 }
 
-}  // namespace
+struct SymbolHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
 
-const ZEFDruUnitSymbolCache& ZEFDruUnitSymbolCache::Get() {
-    static const ZEFDruUnitSymbolCache cache;
-    return cache;
-}
+// The first entry of a symbol stays.
+using ZEFDruUnitSymbolCache =
+    std::unordered_map<std::string, ZEFDruUnitSymbolEntry, SymbolHash, std::equal_to<>>;
 
-ZEFDruUnitSymbolCache::ZEFDruUnitSymbolCache() {
-    for (int index = 0; index < ZEFIDruMKSUnit::kIndexCount; ++index) EnterBaseUnits(index);
-    for (const char* symbol : kDerivedSymbols) EnterDerivedUnit(symbol);
-    for (const auto& [alias, target] : kAliases) EnterAlias(alias, target);
-}
-
-const ZEFDruUnitSymbolEntry* ZEFDruUnitSymbolCache::Find(std::string_view symbol) const {
-    const auto entry = _entries.find(symbol);
-    return entry == _entries.end() || entry->second.refused ? nullptr : &entry->second;
-}
-
-void ZEFDruUnitSymbolCache::EnterBaseUnits(int index) {
+void EnterBaseUnits(ZEFDruUnitSymbolCache& cache, int index) {
     ZEFDruMKSUnit::Exponents exponents{};
     exponents[index] = 1;
-    zef::ForEachMagnitudeOfDimension(exponents, [&](const ZEFIDruMagnitude& magnitude) {
+    ZEFDruFindMagnitudesOfDimension(exponents, [&](const ZEFIDruMagnitude& magnitude) {
         for (const ZEFIDruUnit_var unit : *magnitude.Units()) {
             const ZEFDruUnitInfo info(unit.Get());
             if (unit->Symbol().IsNull() || !unit->Magnitude() || !IsProportional(info)) continue;
-            _entries.emplace(unit->Symbol().View(),
-                             ZEFDruUnitSymbolEntry{exponents, info.factor, IsRefused(info)});
+            cache.emplace(unit->Symbol().View(),
+                             ZEFDruUnitSymbolEntry{exponents, info.factor, ZEFDruIsRefusedUnit(info)});
         }
     });
 }
 
-void ZEFDruUnitSymbolCache::EnterDerivedUnit(const char* symbol) {
+void EnterDerivedUnit(ZEFDruUnitSymbolCache& cache, const char* symbol) {
     const ZEFIDruUnit* const unit = ZEFDruTypeDico::FindUnitBySymbol(symbol);
     const ZEFIDruMagnitude_var magnitude = unit ? unit->Magnitude() : nullptr;
     const ZEFDruUnitInfo info(unit);
-    if (magnitude && IsProportional(info)) _entries.emplace(symbol, EntryOf(info, *magnitude));
+    if (magnitude && IsProportional(info)) cache.emplace(symbol, EntryOf(info, *magnitude));
 }
 
-void ZEFDruUnitSymbolCache::EnterAlias(const char* alias, const char* target) {
+void EnterAlias(ZEFDruUnitSymbolCache& cache, const char* alias, const char* target) {
     const ZEFIDruUnit* const unit = ZEFDruTypeDico::FindUnitBySymbol(target);
     const ZEFIDruMagnitude_var magnitude = unit ? unit->Magnitude() : nullptr;
     ZEF_ASSERT_AS(magnitude, "!!mag");
-    _entries.emplace(alias, EntryOf(ZEFDruUnitInfo(unit), *magnitude));
+    cache.emplace(alias, EntryOf(ZEFDruUnitInfo(unit), *magnitude));
+}
+
+ZEFDruUnitSymbolCache ZEFDruFillUnitSymbolCache() {
+    ZEFDruUnitSymbolCache cache;
+    for (int index = 0; index < ZEFIDruMKSUnit::kIndexCount; ++index) EnterBaseUnits(cache, index);
+    for (const char* symbol : kDerivedSymbols) EnterDerivedUnit(cache, symbol);
+    for (const auto& [alias, target] : kAliases) EnterAlias(cache, alias, target);
+    return cache;
+}
+
+// Never destroyed: a caller's static destructor may still give a parameter a text.
+const ZEFDruUnitSymbolCache& ZEFDruGetUnitSymbolCache() {
+    static const auto* const cache = new ZEFDruUnitSymbolCache(ZEFDruFillUnitSymbolCache());
+    return *cache;
+}
+
+}  // namespace
+
+const ZEFDruUnitSymbolEntry* ZEFDruLookUpUnitSymbol(std::string_view symbol) {
+    const ZEFDruUnitSymbolCache& cache = ZEFDruGetUnitSymbolCache();
+    const auto entry = cache.find(symbol);
+    return entry == cache.end() || entry->second.refused ? nullptr : &entry->second;
 }

@@ -133,7 +133,7 @@ TEST(StartUp, BuildsTheTreeOfTheLanguage) {
         described.emplace_back((attribute.NLSName() + ":" + attribute.Type()->Name() +
                                 (attribute.IsWritable() ? "" : "!"))
                                    .View());
-    EXPECT_EQ(described, (Texts{"Shown:Boolean", "Colour:String", "Layer:Integer",
+    EXPECT_EQ(described, (Texts{"Shown:Boolean", "Color:String", "Layer:Integer",
                                 "Selectable:Boolean", "Name:String", "Owner:Feature!",
                                 "Comment:String", "Links:List", "Children:List!"}));
 }

@@ -90,7 +90,6 @@ TEST(Numbers, WritesTheFormsOfC) {
     EXPECT_EQ(ZEFWriteScientific(1234567, 3, kPoint), "1.235e+06");
     EXPECT_EQ(ZEFWriteGeneral(1234567, kPoint), "1.23457e+06");
     EXPECT_EQ(ZEFWriteGeneral(-NAN, kPoint), "nan");
-    EXPECT_EQ(ZEFWriteShortest(0.1 + 0.2, kPoint), "0.30000000000000004");
 }
 
 TEST(Numbers, FollowTheLocaleOnlyWhenAsked) {

@@ -5,6 +5,7 @@
 #include <pelmarix/units/ZEFDruDecodeValue.h>
 #include <pelmarix/units/ZEFDruDicReader.h>
 #include <pelmarix/units/ZEFDruUnitInfo.h>
+#include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/resources/Environment.h>
 
 #include <cmath>
@@ -44,6 +45,16 @@ TEST(ShippedUnits, ReadBackWhatTheyShowInACommaLocale) {
     ExpectUnitsReadWhatTheyShow();
 }
 
+// A symbol is also looked up, and a text also read, where no magnitude is given.
+TEST(ShippedUnits, AreNotMistakenForOneAnother) {
+    ForEachShippedUnit([](const ZEFIDruMagnitude& magnitude, const ZEFIDruUnit& unit) {
+        EXPECT_EQ(ZEFDruTypeDico::FindUnitBySymbol(unit.Symbol()), &unit);
+        if (unit.Symbol().IsNull()) return;
+        ZEFUnicodeString text = unit.Show(unit.ToMKS(2.5), ZEFIDruUnit::kDefaultDecimals);
+        EXPECT_EQ(ZEFDruValueServices::TypeOfValue(text)->MKS()->Show(), magnitude.MKS()->Show());
+    });
+}
+
 // This checks most factors and dimensions against those of the base units.
 TEST(ShippedUnits, AgreeWithTheirSymbolReadAsAnExpression) {
     int compared = 0;
@@ -68,7 +79,7 @@ TEST(ShippedUnits, HaveTheirPublishedFactors) {
         {"lbf", 4.448222},    {"psi", 6894.757},  {"ftlbf", 1.355818},  {"HP", 745.6999},
         {"CV", 735.4988},     {"Btu", 1055.056},  {"gal", 3.785412e-3}, {"brl", 0.1589873},
         {"cfm", 4.719474e-4}, {"mph", 0.44704},   {"rpm", 0.1047198},   {"slug", 14.5939},
-        {"Oe", 79.57747},     {"Torr", 133.3224}, {"barg", 201325},     {"acre", 4046.856}};
+        {"Oe", 79.57747},     {"Torr", 133.3224}, {"barg", 201325},     {"acre", 4046.856}, {"kcal", 4186.8}, {"kWh", 3.6e6}, {"knot", 0.5144444}, {"kip", 4448.222}, {"floz", 2.957353e-5}, {"fc", 10.76391}, {"ftlambert", 3.426259}, {"yr", 3.15576e7}};
     for (const auto& [symbol, mks] : cases)
         EXPECT_NEAR(ZEFDruTypeDico::FindUnitBySymbol(symbol)->ToMKS(1) / mks, 1, 1e-6) << symbol;
 }

@@ -4,6 +4,8 @@
 #include <pelmarix/types/ZEFDruType.h>
 #include <pelmarix/units/ZEFDruDecodeValue.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(UnitExpression, FindsTheValueAndTheFirstMagnitudeOfItsDimension) {
@@ -80,6 +82,16 @@ TEST(UnitExpression, FollowsTheRegistrysMagnitudes) {
     ZEFDruTypeDico::Clear();
     EXPECT_EQ(ZEFDruDecodeValue("1 m", value, magnitude), S_OK);
     EXPECT_EQ(magnitude, Magnitude("LENGTH"));
+}
+
+TEST(UnitExpression, IsStillReadWhileTheProcessExits) {
+    const auto decode = [] {
+        double value;
+        ZEFIDruMagnitude_var magnitude;
+        if (ZEFDruDecodeValue("2 kN", value, magnitude) != S_OK) std::abort();
+    };
+    // Registered before the first use, so that it runs after what that use leaves for the exit.
+    EXPECT_EXIT((std::atexit(decode), decode(), std::exit(0)), testing::ExitedWithCode(0), "");
 }
 
 TEST(UnitExpression, AllocatesNothing) {

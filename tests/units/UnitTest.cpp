@@ -119,7 +119,7 @@ TEST(FeetInchUnit, ReadsPointAndCommaInACommaLocale) {
 }
 
 TEST(GradientUnit, IsATangent) {
-    ExpectReadings("ANGLE_PERCENT", 1, {{"50%", std::atan(0.5)}});
+    ExpectReadings("ANGLE_PERCENT", 1, {{"50%slope", std::atan(0.5)}});
     ExpectWritings(kDegree, {{"INCH_PER_FOOT", -45, "-12in_ft"}});
 }
 

@@ -35,6 +35,8 @@ public:
     explicit ZEFDruException(unsigned id, const char* messageId = nullptr,
                              const char* catalog = nullptr);
 
+    ZEFDruException& operator=(const ZEFDruException&) = default;
+
     // Notes the statement that raised the exception.
     void Locate(const ZEFUnicodeString& file, int line);
     const ZEFUnicodeString& GetFile() const { return _file; }
@@ -52,7 +54,6 @@ public:
 
 protected:
     ZEFDruException(const ZEFDruException&) = default;
-    ZEFDruException& operator=(const ZEFDruException&) = default;
 
     void SetMsgOfKey(const char* key, const ZEFMsgParameters& parameters);
 

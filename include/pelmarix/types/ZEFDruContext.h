@@ -18,10 +18,9 @@ public:
     // The integer that the text starts with, or 0.
     static int AtoI(const ZEFUnicodeString& text);
 
-    // Whether the whole text is one real. The value is 0 when it is not.
+    // Both tell whether the whole text is one real, and give 0 when it is not. A point does as well
+    // as the locale's comma.
     static ZEFDru::Boolean AtoR(const ZEFUnicodeString& text, double& value);
-
-    // The same for what a person types: a point does as well as the locale's comma.
     static ZEFDru::Boolean Convert(const ZEFUnicodeString& text, double& value);
 
     static ZEFUnicodeString ItoA(int value);

@@ -3,6 +3,7 @@
 #include <platform/resources/Environment.h>
 #include <platform/resources/Files.h>
 #include <platform/resources/ZEFVutTextFileReader.h>
+#include <platform/text/Pieces.h>
 
 #include <map>
 #include <mutex>
@@ -12,12 +13,6 @@ namespace zef {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 
@@ -50,11 +45,11 @@ const ZEFUnicodeString* CatalogFile::Find(const ZEFUnicodeString& key) const {
 
 void CatalogFile::ReadLine(std::string_view line) {
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    line = Trimmed(line);
+    line = ZEFTrim(line);
     const std::size_t equals = line.find('=');
     if (line.starts_with('#') || equals == std::string::npos) return;
-    const ZEFUnicodeString text = Trimmed(line.substr(equals + 1));
-    _texts.emplace(Trimmed(line.substr(0, equals)), text.ReplaceAll("\\n", "\n"));
+    const ZEFUnicodeString text = ZEFTrim(line.substr(equals + 1));
+    _texts.emplace(ZEFTrim(line.substr(0, equals)), text.ReplaceAll("\\n", "\n"));
 }
 
 }  // namespace zef
