@@ -173,7 +173,8 @@ std::string Write(double value, ZEFDecimalPoint point, std::chars_format format,
     // The sign of a NaN means nothing, and systems differ on it.
     if (std::isnan(value)) return "nan";
     char buffer[kMaxWholeDigits + kMaxDecimals + 8];
-    return Localized(buffer, std::to_chars(buffer, std::end(buffer), value, format, precision).ptr, point);
+    return Localized(buffer, std::to_chars(buffer, std::end(buffer), value, format, precision).ptr,
+                     point);
 }
 
 // Writes a count of units of the last decimal as a real.

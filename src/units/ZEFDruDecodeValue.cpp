@@ -73,7 +73,8 @@ std::size_t FactorLength(std::string_view text) {
 }
 
 bool ZEFDruDecodeUnitExpression(std::string_view text, CompoundUnit& unit) {
-    if (text == "o_oo") return ZEFDruDecodeUnitFactor(text, false, unit);  // A symbol, not a quotient.
+    if (text == "o_oo")
+        return ZEFDruDecodeUnitFactor(text, false, unit);  // A symbol, not a quotient.
 
     while (!text.empty()) {
         const bool divides = text.front() == '_';

@@ -92,7 +92,8 @@ std::string FixedForm(double value, const Format& format) {
 
 // Gives the exponent that starts at `exponent` three digits.
 void NormalizeExponent(std::string& text, std::size_t exponent) {
-    if (text.size() - exponent == std::string_view("e+00").size()) text.insert(exponent + 2, 1, '0');
+    if (text.size() - exponent == std::string_view("e+00").size())
+        text.insert(exponent + 2, 1, '0');
 }
 
 std::string ExponentForm(double value, const Format& format) {

@@ -57,7 +57,7 @@ void EnterBaseUnits(ZEFDruUnitSymbolCache& cache, int index) {
             const ZEFDruUnitInfo info(unit.Get());
             if (unit->Symbol().IsNull() || !unit->Magnitude() || !IsProportional(info)) continue;
             cache.emplace(unit->Symbol().View(),
-                             ZEFDruUnitSymbolEntry{exponents, info.factor, ZEFDruIsRefusedUnit(info)});
+                          ZEFDruUnitSymbolEntry{exponents, info.factor, ZEFDruIsRefusedUnit(info)});
         }
     });
 }

@@ -76,10 +76,12 @@ TEST(ShippedUnits, HaveTheirPublishedFactors) {
         const char* symbol;
         double mks;
     } cases[] = {
-        {"lbf", 4.448222},    {"psi", 6894.757},  {"ftlbf", 1.355818},  {"HP", 745.6999},
-        {"CV", 735.4988},     {"Btu", 1055.056},  {"gal", 3.785412e-3}, {"brl", 0.1589873},
-        {"cfm", 4.719474e-4}, {"mph", 0.44704},   {"rpm", 0.1047198},   {"slug", 14.5939},
-        {"Oe", 79.57747},     {"Torr", 133.3224}, {"barg", 201325},     {"acre", 4046.856}, {"kcal", 4186.8}, {"kWh", 3.6e6}, {"knot", 0.5144444}, {"kip", 4448.222}, {"floz", 2.957353e-5}, {"fc", 10.76391}, {"ftlambert", 3.426259}, {"yr", 3.15576e7}};
+        {"lbf", 4.448222},     {"psi", 6894.757},  {"ftlbf", 1.355818},     {"HP", 745.6999},
+        {"CV", 735.4988},      {"Btu", 1055.056},  {"gal", 3.785412e-3},    {"brl", 0.1589873},
+        {"cfm", 4.719474e-4},  {"mph", 0.44704},   {"rpm", 0.1047198},      {"slug", 14.5939},
+        {"Oe", 79.57747},      {"Torr", 133.3224}, {"barg", 201325},        {"acre", 4046.856},
+        {"kcal", 4186.8},      {"kWh", 3.6e6},     {"knot", 0.5144444},     {"kip", 4448.222},
+        {"floz", 2.957353e-5}, {"fc", 10.76391},   {"ftlambert", 3.426259}, {"yr", 3.15576e7}};
     for (const auto& [symbol, mks] : cases)
         EXPECT_NEAR(ZEFDruTypeDico::FindUnitBySymbol(symbol)->ToMKS(1) / mks, 1, 1e-6) << symbol;
 }
