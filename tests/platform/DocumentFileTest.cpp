@@ -112,7 +112,8 @@ TEST_F(DocumentFile, ComesBackEqualInAnotherSession) {
     EXPECT_EQ(Open(path), loaded);
     const ZEFISpecAttrAccess_var root = ZEFIDocRoots_var(loaded)->GiveDocRoots()[1];
     EXPECT_EQ(root, Named(loaded, "größe"));
-    EXPECT_EQ(GetFileFromName_B(root->GetOctets(root->GetAttrKey("urls"), 1)), "https://example.org");
+    EXPECT_EQ(GetFileFromName_B(root->GetOctets(root->GetAttrKey("urls"), 1)),
+              "https://example.org");
     const ZEFIContainer_var annex =
         ZEFICompoundContainer_var(loaded->GetCompoundContainer())->GetApplicativeContainer("Annex");
     EXPECT_EQ(ZEFHandle<StreamedNote>(annex->ListMembers("ZEFBaseUnknown")[1])->bytes, note->bytes);
@@ -152,7 +153,8 @@ TEST_F(DocumentFile, LoadsALinkedDocumentOnDemandAndAnnouncesIt) {
 TEST_F(DocumentFile, KeepsTheLinksOfACopyWithinTheCopy) {
     int index = -1;
     ZEFOctets link;
-    ASSERT_EQ(ZEFIDocLinkManager_var(document)->CreateLink(Named(document, "part"), index, link), S_OK);
+    ASSERT_EQ(ZEFIDocLinkManager_var(document)->CreateLink(Named(document, "part"), index, link),
+              S_OK);
     EXPECT_EQ(index, 0);
 
     const ZEFDocument_var copy = Open(scratch.Write("copy", ReadWholeFile(path)));
@@ -193,15 +195,64 @@ TEST_F(DocumentFile, IsLeftWholeByASaveThatFails) {
     EXPECT_EQ(ZEFReadDirectory(scratch.Path()).size(), 2U);
 }
 
-TEST_F(DocumentFile, IsRefusedWhenTruncatedDamagedOrNewer) {
-    const std::string bytes = ReadWholeFile(path);
-    ZEFDocumentServices::Close(*document);
-    for (std::size_t size = 0; size < bytes.size(); ++size) {
-        EXPECT_NE(Refusal(bytes.substr(0, size)), "") << size;
-        if (size < 4) continue;
-        EXPECT_NE(Refusal(Resealed(bytes.substr(0, size))), "") << size;
-    }
+TEST_F(DocumentFile, FindsALinkedDocumentThatHasMoved) {
+    const std::string first = ReadWholeFile(path), linked = ReadWholeFile(secondPath);
+    const auto targetOf = [](const ZEFDocument_var& holder) -> ZEFDocument* {
+        const ZEFILinkableObject_var target = Access(Named(holder, "größe"))->GetSpecObject("far");
+        return target ? target->GetDocument() : nullptr;
+    };
 
+    // A copy of the folder keeps to itself, even when it is saved beside the open originals.
+    const std::string copiedFirst = scratch.Write("copy/first", first);
+    const ZEFDocument_var copiedSecond = Open(scratch.Write("copy/second", linked));
+    ASSERT_EQ(ZEFDocumentServices::Save(*copiedSecond), S_OK);
+    ZEFDocumentServices::Close(*copiedSecond);
+    EXPECT_EQ(targetOf(Open(copiedFirst))->GetPath(), copiedSecond->GetPath());
+    EXPECT_EQ(targetOf(Open(scratch.Write("alone/first", first))), second.Get());
+
+    // Links follow a new path, and are saved as seen from their holder's.
+    scratch.Write("old/parts/second", "");
+    ASSERT_EQ(ZEFDocumentServices::SaveAs(*second, scratch.Path("old/parts/second")), S_OK);
+    ASSERT_EQ(ZEFDocumentServices::SaveAs(*document, scratch.Path("old/first")), S_OK);
+    ZEFSession::End();
+    ZEFSession::Start();
+    const auto move = [&](const char* from, const char* to) {
+        std::filesystem::rename(ZEFNativePath(scratch.Path(from)), ZEFNativePath(scratch.Path(to)));
+    };
+    move("old", "new");
+    const ZEFDocument_var moved = Open(scratch.Path("new/first"));
+    ASSERT_TRUE(targetOf(moved));
+
+    // One that has moved alone is found once it is opened.
+    ZEFDocumentServices::Close(*targetOf(moved));
+    move("new/parts/second", "renamed");
+    EXPECT_FALSE(targetOf(moved));
+    const ZEFDocument_var renamed = Open(scratch.Path("renamed"));
+    EXPECT_EQ(targetOf(moved), renamed.Get());
+}
+
+TEST_F(DocumentFile, LetsNoLaterMemberTakeALinkToOneThatWasNeverSaved) {
+    const ZEFDocument_var copy = Open(scratch.Write("third", ReadWholeFile(secondPath)));
+    const ZEFISpecObject_var unsaved = widget->Instanciate("unsaved", second);
+    const ZEFISpecObject_var later = widget->Instanciate("later", copy);
+    ASSERT_EQ(ZEFGetUniqueIdentifier(later), ZEFGetUniqueIdentifier(unsaved));
+    const ZEFISpecAttrAccess_var holder = Make();
+    holder->SetLink(Key("far"), unsaved);
+
+    ZEFDocumentServices::Close(*second);
+    ASSERT_EQ(ZEFDocumentServices::Save(*copy), S_OK);
+    scratch.Write("second", scratch.Read("third"));
+    const ZEFDocument_var reloaded = Open(secondPath);
+    EXPECT_FALSE(holder->GetSpecObject("far"));
+    EXPECT_TRUE(ZEFSpecObjServices::InverseAttrLink(Named(reloaded, "later")).IsEmpty());
+}
+
+TEST_F(DocumentFile, TakesNoLinkIntoACatalogueWhichItCouldNotKeep) {
+    EXPECT_EQ(Access(Make())->SetSpecObject(Key("source"), StartUp("Real")), E_INVALIDARG);
+}
+
+TEST_F(DocumentFile, IsRefusedWhenDamagedOrNewer) {
+    const std::string bytes = ReadWholeFile(path);
     std::string changed = bytes;
     changed[bytes.find("overall")] = 'O';
     EXPECT_NE(Refusal(changed).find("checksum"), std::string::npos);
@@ -210,11 +261,31 @@ TEST_F(DocumentFile, IsRefusedWhenTruncatedDamagedOrNewer) {
     EXPECT_NE(Refusal(Resealed(changed)).find("newer"), std::string::npos);
 }
 
-TEST_F(DocumentFile, IsRefusedOrUsableWhateverByteChangesUnderItsChecksum) {
+// Between them the shares visit every byte, and each stays short on a slow machine.
+class DocumentFileSweep : public DocumentFile, public testing::WithParamInterface<std::size_t> {
+public:
+    static constexpr std::size_t kShares = 8;
+
+protected:
+    DocumentFileSweep() { ZEFDocumentServices::Close(*document); }
+
     const std::string bytes = ReadWholeFile(path);
-    ZEFDocumentServices::Close(*document);
+};
+
+INSTANTIATE_TEST_SUITE_P(Share, DocumentFileSweep,
+                         testing::Range(std::size_t{0}, DocumentFileSweep::kShares));
+
+TEST_P(DocumentFileSweep, IsRefusedWhereverItIsTruncated) {
+    for (std::size_t size = GetParam(); size < bytes.size(); size += kShares) {
+        EXPECT_NE(Refusal(bytes.substr(0, size)), "") << size;
+        if (size < 4) continue;
+        EXPECT_NE(Refusal(Resealed(bytes.substr(0, size))), "") << size;
+    }
+}
+
+TEST_P(DocumentFileSweep, IsRefusedOrUsableWhateverByteChangesUnderItsChecksum) {
     int refused = 0;
-    for (std::size_t position = 0; position < bytes.size(); ++position)
+    for (std::size_t position = GetParam(); position < bytes.size(); position += kShares)
         for (const int mask : {0x01, 0xFF}) {
             std::string changed = bytes;
             changed[position] = static_cast<char>(changed[position] ^ mask);

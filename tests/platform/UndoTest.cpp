@@ -23,7 +23,8 @@ protected:
     // Some of them are refused, which must leave no trace either.
     void EditAtRandom(std::mt19937& random) const {
         const auto below = [&](int bound) { return static_cast<int>(random() % unsigned(bound)); };
-        const ZEFListValZEFBaseUnknown_var members = ZEFKezBaseListMembers(document, "ZEFISpecObject");
+        const ZEFListValZEFBaseUnknown_var members =
+            ZEFKezBaseListMembers(document, "ZEFISpecObject");
         if (members.Size() < 4) return void(Make());
         const ZEFISpecObject_var feature = members[2 + below(members.Size() - 1)];
         const ZEFISpecObject_var other = members[2 + below(members.Size() - 1)];
@@ -43,7 +44,9 @@ protected:
             [&] { access->SetInteger(Key("count"), number); },
             [&] { access->UnsetValue(Key(number % 2 ? "count" : "parts")); },
             [&] { access->SetDouble(Key("sizes"), number, position); },
-            [&] { access->SetDoubles(Key("sizes"), {1, 2}); },
+            [&] {
+                access->SetDoubles(Key("sizes"), {1, 2});
+            },
             [&] { access->RemovePosition(Key(number % 2 ? "sizes" : "parts"), position); },
             [&] { access->SetSpecObject(Key("source"), other); },
             [&] { access->SetSpecObject(Key("peers"), number % 4 ? other : nullptr, position); },
@@ -54,7 +57,9 @@ protected:
             [&] { access->SetSpecObject(access->GetAttrKey("extra"), other); },
             [&] { feature->RemoveAttribute(feature->GetAttribute("extra")); },
             [&] { ZEFSpecSetRights(feature, Key("width"), number); },
-            [&] { ZEFSpecSetFacetDouble(feature, Key("width"), ZEFSpecFacet::Range, {0.5 * number}); },
+            [&] {
+                ZEFSpecSetFacetDouble(feature, Key("width"), ZEFSpecFacet::Range, {0.5 * number});
+            },
             [&] { ZEFSpecSetFacetString(feature, Key("width"), "Comment", text); },
             [&] { feature->Update(); }};
         edits[below(std::size(edits))]();
@@ -98,6 +103,26 @@ TEST_F(Undo, LeavesASoundDocumentAmongEditsThatWereNotLogged) {
     EXPECT_EQ(Describe(Open(scratch.Path("run"))), end);
 }
 
+TEST_F(Undo, LeavesADocumentThatLoadsWhenAComponentCannotComeBack) {
+    const ZEFISpecObject_var keeper = Make(), part = Make();
+    Access(keeper)->SetSpecObject(keeper->AddAttribute("extra", TCKind::Component), part);
+    ZEFISpecAttrAccess_var owner;
+    InTransaction([&] { keeper->RemoveAttribute(keeper->GetAttribute("extra")); });
+    InTransaction([&] { owner = Make(); });
+    owner->SetSpecObject(Key("handle"), Make());
+    Delete(part);
+
+    Transactions::Undo(*document);
+    Transactions::Undo(*document);
+    EXPECT_FALSE(Access(keeper)->HasValue("extra"));
+    Transactions::Redo(*document);
+    Transactions::Redo(*document);
+    EXPECT_FALSE(owner->HasValue("handle"));
+    ASSERT_EQ(ZEFDocumentServices::SaveAs(*document, scratch.Path("run")), S_OK);
+    ZEFDocumentServices::Close(*document);
+    EXPECT_TRUE(Open(scratch.Path("run")));
+}
+
 TEST_F(Undo, RevivesTheSameFeatureAndView) {
     const ZEFISpecObject_var owner = Make(), part = Make(), reader = Make();
     Access(owner)->SetSpecObject(Key("parts"), part);
@@ -128,12 +153,13 @@ TEST_F(Undo, RestoresAndReplaysRecordsBetweenItsTwoEvents) {
     const auto note = [&](const char* what) {
         seen.push_back(what + (' ' + std::to_string(feature->GetInteger("count"))));
     };
-    ZEFIDocEvents_var(document)->AddSubscription(feature.Get(), nullptr, [&](const ZEFEventCall& call) {
-        note(call.event);
-        EXPECT_EQ(ZEFSysDynamicCast<ZEFSpecNotification>(call.notification)->GivePath(),
-                  ZEFListValZEFBaseUnknown_var{feature});
-        EXPECT_EQ(Transactions::Begin(*document), E_FAIL);
-    });
+    ZEFIDocEvents_var(document)->AddSubscription(
+        feature.Get(), nullptr, [&](const ZEFEventCall& call) {
+            note(call.event);
+            EXPECT_EQ(ZEFSysDynamicCast<ZEFSpecNotification>(call.notification)->GivePath(),
+                      ZEFListValZEFBaseUnknown_var{feature});
+            EXPECT_EQ(Transactions::Begin(*document), E_FAIL);
+        });
 
     EXPECT_FALSE(ZEFSpecObjServices::GetCurrentTransaction(feature));
     InTransaction([&] {

@@ -112,6 +112,9 @@ struct Slot {
     std::shared_ptr<const Annotations> annotations = {};
     ZEFInOutMode mode = ZEFInOutMode::Neutral;
     bool hasValue = false;
+
+    // After the values have changed: only a list has a value without holding any.
+    void Settle(bool written) { hasValue = !values.empty() || (written && key->IsList()); }
 };
 
 }  // namespace zef

@@ -205,9 +205,16 @@ private:
 
         ZEFKezLink link = ZEFKezLink::To(object);
         if (!attribute.IsNull()) link = link.WithAttribute(attribute);
-        if (!link || !slot->key->Accepts(link)) return E_INVALIDARG;
+        if (!link || !slot->key->Accepts(link) || !CanBeSaved(link)) return E_INVALIDARG;
         if (slot->key->HoldsComponents()) return SetComponent(key, Feature::Of(object), position);
         return Set(key, std::move(link), position);
+    }
+
+    // A catalogue is read afresh by each process, and no link leads into it again.
+    bool CanBeSaved(const ZEFKezLink& link) const {
+        const ZEFKezMember* target = link.GetLoadedMember();
+        return !target || Document::ContainerOf(*target)->catalog.IsNull() ||
+               target->GetDocument() == Owner().GetDocument();
     }
 
     HRESULT ClearObject(const Slot& slot, int position) {

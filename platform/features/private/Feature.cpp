@@ -178,8 +178,11 @@ void Feature::OnPresence(bool present) {
     if (!present && document.IsOpen()) {
         if (std::optional<ValuesEdit> departure = DepartureFromFather())
             Father()->SwapValues(*departure);
-        for (Slot& slot : _slots)
-            if (slot.key->HoldsComponents()) Detach(*slot.key, std::exchange(slot.values, {}));
+        for (Slot& slot : _slots) {
+            if (!slot.key->HoldsComponents()) continue;
+            Detach(*slot.key, std::exchange(slot.values, {}));
+            slot.Settle(slot.hasValue);
+        }
     }
 
     const auto index = present ? DocId::AddPointing : DocId::RemovePointing;

@@ -113,6 +113,7 @@ void Feature::SwapDeclaration(const AttributeKey& key, std::size_t& index,
     if (appears) {
         if (FindKey(key.GetName())) return;
         Attach(key, absent->values);
+        absent->Settle(absent->hasValue);
         _slots.insert(_slots.begin() + std::ptrdiff_t(std::min(index, _slots.size())),
                       *std::exchange(absent, std::nullopt));
     } else {
@@ -184,8 +185,7 @@ void Feature::SwapValues(ValuesEdit& edit) {
         edit.expected = edit.count == 1 ? ValueAs<ZEFKezLink>(edit.values[0]) : ZEFKezLink();
     }
     edit.values = std::move(taken);
-    edit.hasValue =
-        std::exchange(slot->hasValue, !values.empty() || (edit.hasValue && edit.key->IsList()));
+    slot->Settle(std::exchange(edit.hasValue, slot->hasValue));
 }
 
 void Feature::Attach(const AttributeKey& key, Values& values) {
