@@ -6,6 +6,7 @@
 
 bool zef::HasConstrainingFacets(const ZEFIDruMKS_var& facets, const ZEFIDruType_var& type) {
     using FacetType = ZEFIDruMKS::FacetType;
+    if (!facets) return false;
     if (ReadFacet(facets, FacetType::Range).Size() == kRangeSize) return true;
     if (type->IsaKindOf(DruRealStr)) return !ReadFacet(facets, FacetType::ListOfValues).IsEmpty();
     return !ReadFacet<ZEFListValZEFUnicodeString>(facets, FacetType::ListOfValues).IsEmpty();
