@@ -19,3 +19,8 @@ struct ZEFAdapter<ZEFILinkableObject, Impl> final : ZEFILinkableObject {
     ZEF_DECLARE_ADAPTER(Impl)
     ZEFDocument* GetDocument() const override { return _impl.GetDocument(); }
 };
+
+// Null for an object that lies in no open document. No reference is added.
+inline ZEFDocument* ZEFDocumentOf(const ZEFILinkableObject_var& object) {
+    return object ? object->GetDocument() : nullptr;
+}

@@ -43,7 +43,8 @@ protected:
     // Empty, to be filled by UnStream.
     ZEFSpecProxy() = default;
 
-    // Joins the container, unless that is empty or cannot hold members.
+    // Joins the container, unless that is empty or cannot hold members. The purpose, which says
+    // what the proxy was made for, is saved with it.
     ZEFSpecProxy(const ZEFILinkableObject_var& target, const ZEFIContainer_var& container,
                  ZEFUnicodeString purpose);
 

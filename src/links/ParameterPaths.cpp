@@ -28,19 +28,19 @@ namespace {
 using Clusters = ZEFKezClusterPublicService;
 using Tokens = std::span<const ZEFUnicodeString>;
 
+// A cluster without name is written as the first of these, and found under both.
+constexpr const char* kUnnamedCluster = "TP1";
+constexpr const char* kUnnamedClusterAlias = "TP2";
+
 // The feature that is the parameter, or that has it as an attribute.
 ZEFISpecObject_var FeatureOf(const ZEFIDruParm_var& parameter) {
     return ZEFDru_IsNewLitt(parameter) ? ZEFDru_GetFather(parameter)
                                        : ZEFISpecObject_var(parameter);
 }
 
-bool BelongsTo(const ZEFILinkableObject_var& object, const ZEFDocument& document) {
-    return object && object->GetDocument() == &document;
-}
-
 // A product's top container counts only while the product is kept as one file.
 bool IsTopOfPaths(const ZEFBaseUnknown_var& model, const ZEFDocument& document) {
-    if (!BelongsTo(model, document)) return false;
+    if (ZEFDocumentOf(model) != &document) return false;
     if (document.GetType() != "ZEFProduct") return true;
     const ZEFIPrdPLMPersistency_var persistency = model;
     bool kept = true;
@@ -54,9 +54,14 @@ bool HasSetFor(const ZEFIJurCluster_var& cluster, const ZEFUnicodeString& contai
            });
 }
 
-ZEFUnicodeString NameOf(const ZEFIJurCluster_var& cluster, const char* fallback) {
+ZEFUnicodeString NameOf(const ZEFIJurCluster_var& cluster) {
     const ZEFUnicodeString name = Clusters::GetClusterName(cluster);
-    return name.IsNull() ? fallback : name;
+    return name.IsNull() ? kUnnamedCluster : name;
+}
+
+bool IsKnownAs(const ZEFIJurCluster_var& cluster, const ZEFUnicodeString& name) {
+    return name == NameOf(cluster) ||
+           (name == kUnnamedClusterAlias && Clusters::GetClusterName(cluster).IsNull());
 }
 
 // The way from the top of the document down to a container, each step followed by the separator.
@@ -79,8 +84,8 @@ ZEFUnicodeString PrefixOf(const ZEFBaseUnknown_var& container, const ZEFDocument
         } else if (const ZEFIJurCluster_var cluster = set->GetCluster(); HasSetFor(cluster, type)) {
             prepend(type);
             const ZEFBaseUnknown_var owner = Clusters::GetOwnerForPlug(cluster->GetPlug());
-            if (!BelongsTo(owner, document)) continue;
-            prepend(NameOf(cluster, "TP1"));
+            if (ZEFDocumentOf(owner) != &document) continue;
+            prepend(NameOf(cluster));
             placed = true;
             node = owner;
         }
@@ -131,10 +136,7 @@ ZEFIDruParm_var FindFrom(const ZEFIContainer_var& container, Tokens tokens,
 
 ZEFIDruParm_var FindInCluster(const ZEFIJurCluster_var& cluster, Tokens tokens,
                               const ZEFIParmPublisher_var& context) {
-    // A cluster without name is written "TP1", but is also known as "TP2".
-    if (tokens.empty() ||
-        (tokens[0] != NameOf(cluster, "TP1") && tokens[0] != NameOf(cluster, "TP2")))
-        return nullptr;
+    if (tokens.empty() || !IsKnownAs(cluster, tokens[0])) return nullptr;
     for (const ZEFIJurSet_var& set : cluster->GetSets())
         if (const ZEFIJurContBasedSet_var based = set)
             if (const auto found = FindFrom(based->GetContainer(), tokens.subspan(1), context))
@@ -176,7 +178,7 @@ ZEFIDruParm_var zef::ResolvePath(const ZEFUnicodeString& path, const ZEFDocument
 ZEFIDruParm_var zef::FindByIdentifier(const ZEFUnicodeString& text,
                                       const ZEFBaseUnknown_var& container) {
     int identifier = 0;
-    ZEFReadLeadingInteger(text.View(), identifier);
-    if (!container || identifier <= 0) return nullptr;
+    const bool isNumber = ZEFReadLeadingInteger(text.View(), identifier) == text.View().size();
+    if (!container || !isNumber || identifier <= 0) return nullptr;
     return ZEFSpecGetFeatureFromID(container, static_cast<std::uint32_t>(identifier));
 }

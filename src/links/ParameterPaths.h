@@ -21,7 +21,7 @@ ZEFUnicodeString PathOf(const ZEFIDruParm_var& parameter, const ZEFDocument& doc
 ZEFIDruParm_var ResolvePath(const ZEFUnicodeString& path, const ZEFDocument& document,
                             const ZEFIParmPublisher_var& context);
 
-// The parameter feature whose identifier the text starts with; may be empty.
+// The parameter feature whose identifier is the whole text, so not 12 for "12th"; may be empty.
 ZEFIDruParm_var FindByIdentifier(const ZEFUnicodeString& text, const ZEFBaseUnknown_var& container);
 
 }  // namespace zef

@@ -27,12 +27,9 @@ HRESULT ZEFNamedParmVisitor::Visit(ZEFBaseUnknown* object) {
 }
 
 HRESULT ZEFNamedParmVisitor::VisitPublisherForRecursion(const ZEFIParmPublisher_var& publisher) {
-    const ZEFILinkableObject_var context = _context;
-    const ZEFILinkableObject_var entered = publisher;
-    if (_name.Contains("\\") || !context || !entered) return S_OK;
-
-    const ZEFDocument* const home = context->GetDocument();
-    const ZEFDocument* const other = entered->GetDocument();
+    if (_name.Contains("\\")) return S_OK;
+    const ZEFDocument* const home = ZEFDocumentOf(_context);
+    const ZEFDocument* const other = ZEFDocumentOf(publisher);
     if (!home || !other || home == other) return S_OK;
     const ZEFIDocEnvironment_var environment = home->GetDocEnvironment();
     return environment && environment.Identity()->IsAKindOf("File") ? E_FAIL : S_OK;

@@ -22,11 +22,13 @@
 
 namespace {
 
-// Back-quotes keep a name from being taken for a path or an identifier.
+bool ReadsAsPath(const ZEFUnicodeString& name) {
+    return name.Contains(zef::kPathSeparator) && !name.Contains("`");
+}
+
+// Back-quotes keep a parameter's own name from being taken for a path.
 ZEFUnicodeString Unambiguous(const ZEFUnicodeString& name) {
-    const bool misleading =
-        name.Contains(zef::kPathSeparator) || (name[0] >= '0' && name[0] <= '9');
-    return misleading && !name.Contains("`") ? "`" + name + "`" : name;
+    return ReadsAsPath(name) ? "`" + name + "`" : name;
 }
 
 // Most parameters are in the publisher's parameter set, so that is searched first.
@@ -101,8 +103,7 @@ private:
     }
 
     ZEFIDruParm_var Find(const ZEFUnicodeString& name) {
-        if (name.Contains("`")) return FindByName(name);
-        if (name.Contains(zef::kPathSeparator)) {
+        if (ReadsAsPath(name)) {
             const ZEFDocument* const document = Document();
             return document ? zef::ResolvePath(name, *document, this) : nullptr;
         }

@@ -17,10 +17,6 @@
 
 namespace {
 
-const ZEFDocument* DocumentOf(const ZEFILinkableObject_var& object) {
-    return object ? object->GetDocument() : nullptr;
-}
-
 ZEFIListenedType_var ProductType() {
     const ZEFITypeDictionary_var dictionary = ZEFGlobalFunctions::GetTypeDictionary();
     ZEFIType_var type;
@@ -37,7 +33,7 @@ void ZEFProxyBaseParm::Restore() {
     } else if (loaded == S_OK) {
         if (IsSynchronized() != S_OK) Synchronize();
         const ZEFIDruParm_var target = TargetAtHand();
-        if (target && DocumentOf(target) != GetDocument()) AwaitTargetUnload();
+        if (target && ZEFDocumentOf(target) != GetDocument()) AwaitTargetUnload();
     }
     ListenToProducts();
 }
@@ -124,7 +120,7 @@ void ZEFProxyBaseParm::OnDocumentRemoved(const ZEFNotification* notification) {
     const auto* const removal = ZEFSysDynamicCast<ZEFDocumentNotification>(notification);
     const ZEFIDruParm_var target = removal && removal->GetDocument() ? TargetAtHand() : nullptr;
     if (!target) return;
-    const ZEFDocument* const document = DocumentOf(target);
+    const ZEFDocument* const document = ZEFDocumentOf(target);
     ZEF_ASSERT_AS(document, "docParm");
     if (document != removal->GetDocument()) return;
 

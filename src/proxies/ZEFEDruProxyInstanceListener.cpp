@@ -69,7 +69,7 @@ MORVAProduct_var GetRootProduct(const ZEFBaseUnknown_var& proxy) {
 }
 
 ZEFIDocId_var LoadedDocumentOf(const ZEFILinkableObject_var& reference) {
-    const ZEFDocument* const document = reference ? reference->GetDocument() : nullptr;
+    const ZEFDocument* const document = ZEFDocumentOf(reference);
     return document ? document->GetDocId() : nullptr;
 }
 

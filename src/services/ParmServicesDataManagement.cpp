@@ -43,12 +43,12 @@ int KindFromPersistency(const ZEFDocument& document) {
     const ZEFIPrdPLMPersistency_var persistency = &document;
     System system = System::Other;
     if (!persistency || FAILED(persistency->GetSystem(system))) return Services::kNoPDMContext;
-    if (system == System::Qdn) return Services::kPDMContext4;
+    if (system == System::Qdn) return Services::kPDMContextQdn;
     if (system != System::Calvex) return Services::kNoPDMContext;
 
     const ZEFIPDMNomadNaming_var naming = ZEFDocEnvManager::GetEnvironment(kCalvexEnvironment);
     return naming && naming->FindObject(document) ? Services::kPDMContextNomad
-                                                  : Services::kPDMContext5;
+                                                  : Services::kPDMContextCalvex;
 }
 
 int ContextKind(const ZEFDocument& document) {
@@ -61,9 +61,9 @@ int ContextKind(const ZEFDocument& document) {
 // The bit by which a command says that it works in that kind of context.
 int AvailabilityBit(int kind) {
     switch (kind) {
-        case Services::kPDMContext4:
+        case Services::kPDMContextQdn:
             return 0x10;
-        case Services::kPDMContext5:
+        case Services::kPDMContextCalvex:
             return 0x100;
         case Services::kPDMContextNomad:
             return 0x1000;
@@ -101,7 +101,7 @@ ZEFDru::Boolean ZEFDruParmServices::NeedCluster(const ZEFBaseUnknown_var& object
     bool inPDM = false;
     int kind = kNoPDMContext;
     GetPDMContext(root, inPDM, kind);
-    if (kind == kPDMContext5 || kind == kPDMContextNomad) return inPDM;
+    if (kind == kPDMContextCalvex || kind == kPDMContextNomad) return inPDM;
     return kind == kNoPDMContext && ZEFGetEnv("NeedCluster").has_value();
 }
 
@@ -139,8 +139,7 @@ void ZEFDruParmServices::SetQDNStreamUnstreamContext(int context) {
 }
 
 int ZEFVbnIsEnvironmentPDM(ZEFBaseUnknown* object) {
-    const ZEFILinkableObject_var linkable = object;
-    const ZEFDocument* const document = linkable ? linkable->GetDocument() : nullptr;
+    const ZEFDocument* const document = ZEFDocumentOf(object);
     if (!document) return 0;
     return IsInEnvironment(*document, "QDN1") || IsInEnvironment(*document, kCalvexEnvironment) ||
            (Services::IsCalvexQTRReplay() && IsInEnvironment(*document, kFileEnvironment));

@@ -36,10 +36,6 @@ ZEF_REGISTER(Implementation<ZEFPartNumberModifNotification, ZEFNotification>());
 
 int relationEvaluation = 1;
 
-ZEFDocument* OwnDocument(const ZEFILinkableObject_var& object) {
-    return object ? object->GetDocument() : nullptr;
-}
-
 // A data document holds features on behalf of another, which has their parameter root.
 bool IsDataDocument(const ZEFDocument* document) {
     return document && document->IsAKindOf("ZEFData");
@@ -72,7 +68,7 @@ ZEFIParmPublisher_var ZEFDruParmServices::GetLocalLiteralsRoot(const ZEFISpecObj
     if (const ZEFILiteralsRoot_var source = feature) return source->GetRoot();
     if (const ZEFILiteralsRoot_var source = home) return source->GetRoot();
 
-    const ZEFDocument* document = OwnDocument(home);
+    const ZEFDocument* document = ZEFDocumentOf(home);
     if (!document || IsDataDocument(document)) return nullptr;
     if (const ZEFILiteralsRoot_var source = PartOrRootContainer(*document))
         return source->GetRoot();
@@ -106,8 +102,9 @@ ZEFDocument* ZEFDruParmServices::GetDocument(const ZEFILinkableObject_var& objec
     const ZEFISpecObject_var feature = object;
     ZEFIContainer_var home = object;
     if (!home && feature) home = feature->GetFeatContainer();
-    if (IsDataDocument(OwnDocument(home))) return OwnDocument(GetLocalLiteralsRoot(feature, home));
-    return OwnDocument(object);
+    if (IsDataDocument(ZEFDocumentOf(home)))
+        return ZEFDocumentOf(GetLocalLiteralsRoot(feature, home));
+    return ZEFDocumentOf(object);
 }
 
 ZEFBaseUnknown_var ZEFDruParmServices::GetRootFeature(const ZEFDocument* document) {
@@ -128,7 +125,7 @@ ZEFBaseUnknown_var ZEFDruParmServices::GetRootFeature(const ZEFDocument* documen
 
 ZEFISpecObject_var ZEFDruParmServices::GetRootFather(const ZEFISpecObject_var& feature) {
     if (!feature) return nullptr;
-    if (IsDataDocument(OwnDocument(feature->GetFeatContainer())))
+    if (IsDataDocument(ZEFDocumentOf(feature->GetFeatContainer())))
         return GetLocalLiteralsRoot(feature);
     ZEFISpecObject_var top;
     for (ZEFISpecObject_var father = feature->GetFather(); father; father = father->GetFather())

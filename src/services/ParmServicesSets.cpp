@@ -58,7 +58,7 @@ bool MayCreateClusterSets(const ZEFBaseUnknown_var& object) {
     bool inPDM = false;
     int kind = Services::kNoPDMContext;
     return SUCCEEDED(Services::GetPDMContext(object, inPDM, kind)) &&
-           (!inPDM || kind == Services::kPDMContext5);
+           (!inPDM || kind == Services::kPDMContextCalvex);
 }
 
 ZEFIJurCluster_var CreateCurrentCluster(const ZEFIJurClusterPlug_var& plug) {

@@ -181,6 +181,7 @@ TEST_F(TechnoLinksTest, AParameterOfAClusterIsNamedThroughIt) {
         const ZEFUnicodeString name = NameIn(product, parameter);
         EXPECT_EQ(name, (cluster.IsNull() ? "TP1" : cluster) + tail);
         EXPECT_EQ(Named(product, name), parameter);
+        EXPECT_EQ(Named(product, "TP2" + tail) == parameter, cluster.IsNull());
     }
 }
 
@@ -215,12 +216,16 @@ TEST_F(TechnoLinksTest, AnIdentifierFindsEvenAnUnpublishedParameterOfAPart) {
         ZEFIDruParmFactory_var(top->GetFeatContainer())->CreateInteger("Count", 1);
     EXPECT_EQ(Named(top, Services::GetDiezele(count)), count);
     EXPECT_FALSE(Named(top, "Count"));
+    EXPECT_EQ(Named(top, NameIn(top, count)), count);
 
+    const ZEFUnicodeString ordinal = Services::GetDiezele(count) + "th";
+    EXPECT_FALSE(Named(top, ordinal));
     const ZEFIDruParm_var published =
         ZEFIDruParmFactory_var(top->GetFeatContainer())->CreateInteger("", 2);
-    published->Rename(Services::GetDiezele(count) + "th");
+    published->Rename(ordinal);
     Services::AddToCurrentParameterSet(published, top);
-    EXPECT_EQ(Named(top, NameIn(top, published)), published);
+    EXPECT_EQ(NameIn(top, published), ordinal);
+    EXPECT_EQ(Named(top, ordinal), published);
 }
 
 TEST_F(TechnoLinksTest, TheStrategyTakesTheRootsBeforeTheSource) {

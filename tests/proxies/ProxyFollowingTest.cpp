@@ -1,10 +1,12 @@
 #include "tests/proxies/ProxyTest.h"
+#include "tests/support/FakeRelation.h"
 
 #include <pelmarix/values/ZEFDruUsrAny.h>
 #include <platform/diagnostics/ZEFError.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/documents/LifeCycleObject.h>
 #include <platform/documents/LinkServices.h>
+#include <platform/knowledge/ZEFIParmManipulator.h>
 #include <platform/knowledge/ZEFIParmRestore.h>
 
 #include <map>
@@ -166,6 +168,54 @@ TEST_F(ProxyTest, HandsEveryChangeOfStateToItsTarget) {
         ZEFIDruMKS_var(parameter)->GetFacet(ZEFIDruMKS::FacetType::Tolerance, read);
         EXPECT_EQ(read, tolerance);
     }
+}
+
+TEST_F(ProxyTest, HasTheRangeAndTheRelationsOfItsTarget) {
+    const ZEFIDruParm_var target = source.factory->CreateInteger("Count", 1);
+    const ZEFIDruParm_var proxy = MakeProxy(target, container);
+    const ZEFIParmManipulator_var manipulator = proxy->CreateManipulator();
+    manipulator->SetRange(0, ZEFDru::True, 5, ZEFDru::True);
+    proxy->SetManipulator(manipulator);
+    EXPECT_EQ(proxy->Manipulator(), target->Manipulator());
+    proxy->Valuate(source.factory->CreateInteger("", 4)->Value());
+    EXPECT_EQ(target->Show(), "4");
+    proxy->Unset();
+    EXPECT_FALSE(target->IsSet() || proxy->IsSet());
+
+    const ZEFIParmValuator_var formula = FakeRelation::Create(source.container, {}, {target});
+    proxy->SetRelation(formula, false);
+    EXPECT_EQ(target->Relation(), formula);
+    EXPECT_EQ(proxy->Relation(), formula);
+    EXPECT_EQ(proxy->IsReadOnly(), target->IsReadOnly());
+    EXPECT_TRUE(proxy->ImpactedRelations(0)->Contains(formula));
+}
+
+TEST_F(ProxyTest, SendsAChangeOfDisplayItselfOnlyWhileItsTargetIsAbsent) {
+    const ZEFIDruParm_var target = source.factory->CreateInteger("Count", 1);
+    const ZEFIParmEvents_var proxy = MakeProxy(target, container);
+    Listener ofTarget(target);
+    Listener ofProxy(proxy);
+    proxy->SendChangeVisuNotification();
+    EXPECT_EQ(ofTarget.Take("OnChangeVisu"), 1);
+    EXPECT_EQ(ofProxy.Take("OnChangeVisu"), 0);
+    UnloadSource();
+    proxy->SendChangeVisuNotification();
+    EXPECT_EQ(ofProxy.Take("OnChangeVisu"), 1);
+}
+
+TEST_F(ProxyTest, KeepsItsCopyWhenTheDocumentOfItsTargetIsLost) {
+    const ZEFIDruParm_var proxy = MakeProxy(source.factory->CreateLength("Width", 0.01), container);
+    source.Close();
+    proxy->Valuate(0.02);
+    proxy->Rename("Depth");
+    EXPECT_EQ(
+        ZEFIDruMKS_var(proxy)->SetFacet(ZEFIDruMKS::FacetType::Tolerance, ZEFRawColldouble{-1, 2}),
+        E_FAIL);
+    EXPECT_FALSE(proxy->ImpactedRelations(0));
+    EXPECT_TRUE(proxy->CreateManipulator());
+    Reload();
+    EXPECT_EQ(OnlyProxy()->Name(), "Width");
+    EXPECT_EQ(OnlyProxy()->Show(), "10mm");
 }
 
 TEST_F(ProxyTest, DoesNotRenameAnAttribute) {

@@ -2,6 +2,7 @@
 
 #include <pelmarix/values/ZEFDruUsrAny.h>
 #include <platform/component/ZEFObject.h>
+#include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/structure/VersionManagement.h>
 
 #include <string>
@@ -122,6 +123,10 @@ TEST_F(ProxyTest, RefusesAnUnknownMagnitudeAndSurvivesAWrongOne) {
     const std::string head = bytes.substr(0, bytes.size() - CharArray("LENGTH\0"s).size());
     EXPECT_FALSE(Read(proxy, head + CharArray("NoSuchType\0"s)));
     EXPECT_EQ(Read(proxy, head + CharArray("String\0"s))->GetLocalValue()->AsReal(), 2);
+
+    MakeColour(source);
+    EXPECT_EQ(Read(proxy, head + CharArray("Colour\0"s))->GetLocalValue()->AsReal(), 2);
+    EXPECT_EQ(ZEFErrorLog::Entries("DRU_PROXY_DIMENSION_TYPE_CORRUPTED").size(), 1u);
 }
 
 }  // namespace

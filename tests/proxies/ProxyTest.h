@@ -43,6 +43,11 @@ inline ZEFIDruParm_var MakeColour(TestDocument& owner) {
     return owner.factory->CreateFromInteger(colour, "P", 1);
 }
 
+inline ZEFIDruParm_var MakeSeverity(TestDocument& owner) {
+    return owner.factory->CreateFromInteger(
+        ZEFFelInternalLocateStartupForLiteral("CheckSeverity", true), "P", 1);
+}
+
 inline ZEFIDruParm_var MakeHeight(TestDocument& owner) {
     const ZEFIDruParm_var height = AttributeParameter(
         owner.NewFeature("Pad", {{.name = "P", .kind = TCKind::Double, .typeName = "LENGTH"}}),
@@ -63,6 +68,7 @@ inline constexpr TargetKind kTargetKinds[] = {
     {"Length", "ZEFProxyDimensionParm",
      [](TestDocument& d) { return d.factory->CreateLength("P", 0.01); }, "25mm", "3mm"},
     {"Enumeration", "ZEFProxyEnumereParm", MakeColour, "green", "blue"},
+    {"CataloguedEnumeration", "ZEFProxyEnumereParm", MakeSeverity, "Information", "Warning"},
     {"Attribute", "ZEFProxyDimensionParm", MakeHeight, "25mm", "3mm"},
 };
 

@@ -12,12 +12,8 @@
 
 namespace {
 
-ZEFDocument* DocumentOf(const ZEFILinkableObject_var& object) {
-    return object ? object->GetDocument() : nullptr;
-}
-
 int IsInProductDocument(ZEFBaseUnknown* root, ZEFIID) {
-    const ZEFDocument* const document = DocumentOf(root);
+    const ZEFDocument* const document = ZEFDocumentOf(root);
     return document && document->GetType() == "ZEFProduct";
 }
 
@@ -86,7 +82,7 @@ public:
     ZEFIJurSet_var CreateSet(const ZEFUnicodeString& name, const ZEFUnicodeString& type,
                              const ZEFUnicodeString&) override {
         const ZEFHandle<FakeCluster> cluster = this;
-        ZEFDocument* const document = DocumentOf(cluster->GetPlug()->GetOwner());
+        ZEFDocument* const document = ZEFDocumentOf(cluster->GetPlug()->GetOwner());
         cluster->sets.Append(
             ZEFMake<FakeSet>(*cluster, name, document->CreateContainer(type.View())));
         return cluster->sets.Last();
@@ -155,7 +151,7 @@ ZEFIJurClusterPlug_var FakeClusters::GetPlug(const ZEFBaseUnknown_var& object) {
 ZEFListValZEFIJurCluster_var FakeClusters::ListAttachedClusters(const ZEFDocument& document) const {
     ZEFListValZEFIJurCluster_var attached = clusters;
     attached.RemoveIf([&](const ZEFIJurCluster_var& cluster) {
-        return DocumentOf(cluster->GetPlug()->GetOwner()) != &document;
+        return ZEFDocumentOf(cluster->GetPlug()->GetOwner()) != &document;
     });
     return attached;
 }

@@ -41,8 +41,8 @@ public:
 
     // The kinds of data-management context. The variable `DRU_QDN_VERSION` can give any other.
     static constexpr int kNoPDMContext = 0;
-    static constexpr int kPDMContext4 = 4;
-    static constexpr int kPDMContext5 = 5;
+    static constexpr int kPDMContextQdn = 4;
+    static constexpr int kPDMContextCalvex = 5;
     static constexpr int kPDMContextNomad = 50;
 
     ZEFDruParmServices() = delete;
