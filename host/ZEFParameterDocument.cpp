@@ -2,10 +2,30 @@
 
 #include <host/ZEFParameterDocument.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
+#include <pelmarix/errors/ZEFDruRaiseExc.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
 #include <platform/component/ScopeExit.h>
 #include <platform/documents/ZEFSession.h>
 #include <platform/features/ZEFSpecTransaction.h>
+
+namespace {
+
+void RequireOpen(const ZEFDocument& document) {
+    if (document.IsNull()) ZEF_RAISE(InvalidArg, "the document is closed");
+}
+
+// The set is made outside the history: were it undone with the edit that first needed it, it would
+// take along whatever was published outside that edit.
+void EnsureParameterSet(const ZEFISpecObject_var& root) {
+    const ZEFIContainer_var container = root->GetFeatContainer();
+    const bool wasLogging = ZEFSpecTransacServices::SetLoggingMode(container, false) == S_OK;
+    const ZEFScopeExit resume([&] {
+        if (wasLogging) ZEFSpecTransacServices::SetLoggingMode(container, true);
+    });
+    ZEFDruParmServices::GetParameterSet(root);
+}
+
+}  // namespace
 
 ZEFParameterDocument ZEFParameterDocument::New(std::string_view type) {
     ZEFSession::Start();
@@ -35,7 +55,16 @@ ZEFIParmPublisher_var ZEFParameterDocument::Root() const {
 }
 
 ZEFIDruParm_var ZEFParameterDocument::Publish(const ZEFIDruParm_var& parameter) const {
-    if (parameter) ZEFDruParmServices::AddToCurrentParameterSet(parameter, Root());
+    RequireOpen(*_document);
+    if (!parameter) return nullptr;
+    const ZEFISpecObject_var root = Root();
+    if (!root) ZEF_RAISE(InvalidArg, "the document has no parameter root");
+
+    const ZEFISpecObject_var feature = parameter;
+    if (!feature || feature->IsNull() || feature->GetFeatContainer() != root->GetFeatContainer())
+        ZEF_RAISE(InvalidArg, "the parameter is not a feature of this document");
+    EnsureParameterSet(root);
+    ZEFDruParmServices::AddToCurrentParameterSet(feature, root);
     return parameter;
 }
 
@@ -44,12 +73,16 @@ ZEFIDruParm_var ZEFParameterDocument::Find(const ZEFUnicodeString& path) const {
 }
 
 void ZEFParameterDocument::Edit(const std::function<void()>& changes) const {
-    const ZEFDocument_var document = _document;
-    const bool outermost = SUCCEEDED(ZEFSpecTransacServices::Begin(*document));
-    const ZEFScopeExit commit([&] {
-        if (outermost) ZEFSpecTransacServices::Commit(*document);
-    });
-    changes();
+    const ZEFDocument_var document = _document;  // The changes may reassign this handle.
+    RequireOpen(*document);
+    if (FAILED(ZEFSpecTransacServices::Begin(*document))) return changes();
+    try {
+        changes();
+    } catch (...) {
+        ZEFSpecTransacServices::Abort(*document);
+        throw;
+    }
+    ZEFSpecTransacServices::Commit(*document);
 }
 
 HRESULT ZEFParameterDocument::Undo() const {

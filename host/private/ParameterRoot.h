@@ -6,7 +6,7 @@
 
 namespace zef {
 
-inline constexpr const char* kParameterRootType = "ParameterRoot";
+bool IsParameterRoot(const ZEFBaseUnknown& object);
 
 HRESULT AddParameterRoot(ZEFDocument& document);
 

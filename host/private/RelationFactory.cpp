@@ -1,3 +1,6 @@
+// Makes lists, and sets where it extends a container. The host has no language, so it makes no
+// relation: a library that has one registers its own factory, which then takes this one's place.
+
 #include "host/private/ZEFDruList.h"
 
 #include <platform/component/Registration.h>
@@ -8,8 +11,6 @@
 
 namespace {
 
-// Makes lists, and sets where it extends a container. The host has no language, so it makes no
-// relation: a library that has one registers its own factory, which then takes this one's place.
 class ZEFHostRelationFactory final : public ZEFIDruRelationFactory {
     ZEF_DECLARE_CLASS(ZEFHostRelationFactory)
 
@@ -53,7 +54,7 @@ private:
     }
 };
 
-}  // namespace
-
 ZEF_REGISTER(CodeExtension<ZEFHostRelationFactory, ZEFIDruRelationFactory>("ZEFDruUsrFactory",
                                                                            "ZEFFeatCont"));
+
+}  // namespace

@@ -37,6 +37,7 @@ ZEFIDruInst_var ZEFDruList::Value() const {
 }
 
 void ZEFDruList::ValuateObject(const ZEFBaseUnknown_var& object) {
+    if (IsConst()) ZEF_RAISE(ConstObject);
     const auto* other = ZEFSysDynamicCast<ZEFDruList>(object.Get());
     if (!other) ZEF_RAISE(InvalidType);
     _elementTypeName = other->_elementTypeName;

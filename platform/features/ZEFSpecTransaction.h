@@ -35,6 +35,10 @@ public:
     // to undo and nothing is left to redo.
     static HRESULT Commit(ZEFDocument& document);
 
+    // Ends the open transaction by undoing it, and leaves the history as it was before it began.
+    // E_FAIL when there is none.
+    static HRESULT Abort(ZEFDocument& document);
+
     // In order: the document's before event, the features, the registered records, its after
     // event. S_FALSE when there is nothing to undo or redo; E_FAIL while a transaction is open.
     static HRESULT Undo(ZEFDocument& document);

@@ -1,5 +1,7 @@
 // ZEFDruBasicAdapter: finding, describing, adding and removing attributes.
 
+#include "src/parameters/DirectChildren.h"
+
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/instances/ZEFDruBasicAdapter.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
@@ -23,13 +25,6 @@ using Finder = HRESULT (ZEFIAttributesDescription::*)(const ZEFUnicodeString&,
 
 bool IsDynamic(const ZEFIDruParm& parameter) {
     return parameter.UserAccess() == ZEFIDruParm::UserAccessMode::Dynamic;
-}
-
-template <class Interface>
-ZEFListValZEFISpecObject_var DirectChildren(const ZEFIParmPublisher& publisher) {
-    ZEFListValZEFISpecObject_var children;
-    publisher.GetDirectChildren(Interface::ClassName(), children);
-    return children;
 }
 
 ZEFAttributeInfos Describe(const ZEFIDruParm& parameter) {
@@ -56,7 +51,7 @@ bool Publish(const ZEFIDruParm_var& parameter, const ZEFIParmPublisher_var& publ
     const ZEFISpecObject_var feature = parameter;
     if (!feature || !publisher) return false;
     publisher->Append(feature);
-    return DirectChildren<ZEFIDruParm>(*publisher).Contains(feature);
+    return zef::DirectChildren<ZEFIDruParm>(publisher).Contains(feature);
 }
 
 }  // namespace
@@ -95,7 +90,7 @@ ZEFIParmPublisher_var ZEFDruBasicAdapter::GetParameterSet(bool create) const {
     const ZEFIParmPublisher_var publisher = this;
     if (!publisher) return nullptr;
     if (create) ZEFDruParmServices::AddToCurrentParameterSet(nullptr, publisher);
-    for (const ZEFISpecObject_var& set : DirectChildren<ZEFIDruParameterSet>(*publisher))
+    for (const ZEFISpecObject_var& set : zef::DirectChildren<ZEFIDruParameterSet>(publisher))
         if (!ZEFAnswers<ZEFIDruLocalSet>(set)) return set;
     return nullptr;
 }
@@ -113,7 +108,7 @@ ZEFDruBasicAdapter::Attribute ZEFDruBasicAdapter::FindAttribute(const ZEFUnicode
                                                                 unsigned sources) const {
     if (sources == kExtensions) return {};
     for (const ZEFIParmPublisher_var& holder : AttributeHolders()) {
-        for (const ZEFIDruParm_var parameter : DirectChildren<ZEFIDruParm>(*holder)) {
+        for (const ZEFIDruParm_var parameter : zef::DirectChildren<ZEFIDruParm>(holder)) {
             if (!parameter) continue;
             const Source source = IsDynamic(*parameter) ? kDynamicAttributes : kStaticAttributes;
             if ((sources & source) && parameter->InternalRole() == name) return {parameter, holder};

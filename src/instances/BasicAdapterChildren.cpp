@@ -1,5 +1,7 @@
 // ZEFDruBasicAdapter: the children of a feature, its container and its owner.
 
+#include "src/parameters/DirectChildren.h"
+
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/instances/ZEFDruBasicAdapter.h>
 #include <pelmarix/parameters/ZEFStdVisitor.h>
@@ -105,13 +107,9 @@ void ZEFDruBasicAdapter::InternalGetAllChildren(const char* interfaceName,
 }
 
 std::unique_ptr<ZEFListValZEFBaseUnknown_var> ZEFDruBasicAdapter::GetChildren() const {
-    ZEFListValZEFISpecObject_var candidates;
-    if (const ZEFIParmPublisher_var publisher = this)
-        publisher->GetDirectChildren(ZEFINavigateFilter::ClassName(), candidates);
-
     auto shown = std::make_unique<ZEFListValZEFBaseUnknown_var>();
     const ZEFINavigateObject_var parent = this;
-    for (const ZEFINavigateFilter_var child : candidates)
+    for (const ZEFINavigateFilter_var child : zef::DirectChildren<ZEFINavigateFilter>(this))
         if (child && child->IsShownUnder(parent)) shown->Append(child);
     return shown;
 }

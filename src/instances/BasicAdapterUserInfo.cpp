@@ -8,6 +8,8 @@
 #include <platform/features/ZEFISpecObject.h>
 #include <platform/structure/ZEFIDruCalvexObjectFinder.h>
 
+#include <algorithm>
+
 namespace {
 
 void MarkModified(const ZEFISpecObject_var& feature, const char* reason) {

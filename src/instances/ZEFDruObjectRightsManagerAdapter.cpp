@@ -1,5 +1,6 @@
+#include "src/parameters/DirectChildren.h"
+
 #include <pelmarix/instances/ZEFDruObjectRightsManagerAdapter.h>
-#include <pelmarix/parameters/ZEFWParmPublisher.h>
 #include <pelmarix/stored/ZEFDruPrivateServices.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/features/ZEFISpecObject.h>
@@ -10,6 +11,9 @@ namespace {
 constexpr const char* kRightsAttribute = "RightsOnObject";
 constexpr const char* kProtectionAttribute = "ProtectionType";
 constexpr const char* kKeyAttribute = "ProtectionKey";
+
+// The lowest bit of a rights word that has no meaning here.
+constexpr std::uint32_t kFirstFreeBit = 16;
 
 }  // namespace
 
@@ -49,7 +53,7 @@ HRESULT ZEFDruObjectRightsManagerAdapter::IsBrowsable(bool& browsable, ZEFUnicod
 // are the caller's own and mostly pass.
 bool ZEFDruObjectRightsManagerAdapter::VerifyRightIsValid(std::uint32_t rights) {
     for (const std::uint32_t restriction : {kReadOnly, kHidden, kNoAccess})
-        if ((rights & restriction) && rights > restriction && rights < restriction + 16)
+        if ((rights & restriction) && rights > restriction && rights < restriction + kFirstFreeBit)
             return false;
     return true;
 }
@@ -90,9 +94,8 @@ HRESULT ZEFDruObjectRightsManagerAdapter::SetRight(std::uint32_t rights,
 HRESULT ZEFDruObjectRightsManagerAdapter::PassToChildren(std::uint32_t rights,
                                                          ZEFProtectionType protection,
                                                          const ZEFUnicodeString& key) {
-    ZEFListValZEFISpecObject_var children;
-    ZEFWParmPublisher::GetChildren(this, false, ZEFIObjectRightsManager::ClassName(), children);
-    for (const ZEFIObjectRightsManager_var child : children)
+    for (const ZEFIObjectRightsManager_var child :
+         zef::DirectChildren<ZEFIObjectRightsManager>(this))
         if (child) ZEF_RETURN_IF_FAILED(child->SetRight(rights, protection, key));
     return S_OK;
 }

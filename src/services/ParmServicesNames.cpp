@@ -18,8 +18,8 @@
 #include <platform/structure/MORVAPublication.h>
 #include <platform/structure/ZEFITechnoLinkable.h>
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 

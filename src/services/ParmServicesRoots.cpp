@@ -1,5 +1,7 @@
 // ZEFDruParmServices: parameter roots, documents and creation.
 
+#include "src/errors/InteractiveEnvironment.h"
+
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
 #include <pelmarix/stored/ZEFDruNewLittServices.h>
@@ -11,8 +13,6 @@
 #include <platform/documents/ZEFIDocRoots.h>
 #include <platform/documents/ZEFILinkableObject.h>
 #include <platform/documents/ZEFInit.h>
-#include <platform/documents/ZEFSession.h>
-#include <platform/events/ZEFApplication.h>
 #include <platform/events/ZEFNotification.h>
 #include <platform/features/ZEFISpecObject.h>
 #include <platform/knowledge/ZEFIDruKnowledgeCalvexLink.h>
@@ -22,7 +22,6 @@
 #include <platform/knowledge/ZEFIDruType.h>
 #include <platform/knowledge/ZEFILiteralsRoot.h>
 #include <platform/knowledge/ZEFIParmPublisher.h>
-#include <platform/knowledge/ZEFITxoInteractiveEnvironment.h>
 #include <platform/structure/MORVAPartDocument.h>
 #include <platform/structure/ZEFIPrdWorkMode.h>
 
@@ -44,12 +43,6 @@ bool IsDataDocument(const ZEFDocument* document) {
 ZEFBaseUnknown_var PartOrRootContainer(const ZEFDocument& document) {
     if (document.GetType() != "ZEFPart") return document.GetRootContainer();
     return ZEFInit_var(&document)->GetRootContainer("ZEFIPrtContainer");
-}
-
-ZEFITxoInteractiveEnvironment_var InteractiveEnvironment() {
-    if (ZEFITxoInteractiveEnvironment_var environment = ZEFSession::GetPtrSession())
-        return environment;
-    return ZEFApplication::MainApplication();
 }
 
 // The root that the user has activated, unless a part is active.
@@ -86,7 +79,7 @@ ZEFIParmPublisher_var ZEFDruParmServices::GetLiteralsRoot(const ZEFBaseUnknown_v
 
 ZEFIParmPublisher_var ZEFDruParmServices::GetLiteralsRootInUIContext(
     const ZEFISpecObject_var& feature, const ZEFIContainer_var& container) {
-    const ZEFITxoInteractiveEnvironment_var environment = InteractiveEnvironment();
+    const ZEFITxoInteractiveEnvironment_var environment = zef::FindInteractiveEnvironment();
     if (!environment) return nullptr;
     if (const ZEFILiteralsRoot_var source = ActivatedRoot(*environment)) return source->GetRoot();
 

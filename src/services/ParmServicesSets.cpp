@@ -1,6 +1,8 @@
 // ZEFDruParmServices: the sets under a parameter root. Where a product works with clusters, each
 // kind of set is instead the root of a named set of the current cluster.
 
+#include "src/parameters/DirectChildren.h"
+
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/errors/Messages.h>
 #include <pelmarix/parameters/ZEFWParmPublisher.h>
@@ -93,13 +95,6 @@ ZEFIJurSet_var SetOfCurrentCluster(const ZEFBaseUnknown_var& object, const ZEFUn
     });
 }
 
-ZEFListValZEFISpecObject_var DirectChildren(const ZEFBaseUnknown_var& publisher,
-                                            const char* interfaceName) {
-    ZEFListValZEFISpecObject_var children;
-    ZEFWParmPublisher::GetChildren(publisher.Get(), false, interfaceName, children);
-    return children;
-}
-
 // The first set of a kind that `qualifies`, among the children of the root or of its relation set.
 enum class Under { Root, RelationSet };
 
@@ -114,7 +109,7 @@ ZEFBaseUnknown_var FindCurrentSet(ZEFIParmPublisher_var root, const SetKind& kin
         return Services::GetClusterSetRoot(set.Get(), kind.interfaceName);
     }
     if (under == Under::RelationSet) root = Services::GetCurrentRelationSet(root);
-    for (const ZEFISpecObject_var& child : DirectChildren(root, kind.interfaceName))
+    for (const ZEFISpecObject_var& child : zef::DirectChildren(root, kind.interfaceName))
         if (qualifies(child)) return child;
     return nullptr;
 }
@@ -182,7 +177,7 @@ ZEFIDruMacrosSet_var MacrosSetOf(const ZEFIParmPublisher_var& owner) {
 
     const ZEFIParmPublisher_var relations = relationSet;
     ZEF_ASSERT_AS(relations, "!!relp");
-    const auto existing = DirectChildren(relations, ZEFIDruMacrosSet::ClassName());
+    const auto existing = zef::DirectChildren<ZEFIDruMacrosSet>(relations);
     const ZEFIDruMacrosSet_var set =
         existing.IsEmpty() ? CreateMacrosSet(owner, relations) : existing[1];
     ZEFRequestRedraw(relations);
@@ -313,7 +308,7 @@ void ZEFDruParmServices::RemoveFromParameterSet(const ZEFBaseUnknown_var& object
     const ZEFISpecObject_var feature = object;
     ZEF_ASSERT_AS(feature, "!!iParameterToRemove");
     const ZEFIParmPublisher_var father = feature->GetFather();
-    if (!DirectChildren(father, ZEFISpecObject::ClassName()).Contains(feature)) return;
+    if (!zef::DirectChildren<ZEFISpecObject>(father).Contains(feature)) return;
     father->RemoveChild(feature);
     ZEFRequestRedraw(father);
 }

@@ -2,6 +2,7 @@
 // containers.
 
 #include "src/dictionary/InitMethods.h"
+#include "src/parameters/DirectChildren.h"
 #include "src/stored/ZEFDruPersistentParmFactory.h"
 
 #include <pelmarix/dictionary/ZEFDruDictionary.h>
@@ -12,7 +13,6 @@
 #include <pelmarix/errors/ZEFEventBus.h>
 #include <pelmarix/errors/ZEFPmxErrorManager.h>
 #include <pelmarix/instances/ZEFDruBasicAdapter.h>
-#include <pelmarix/parameters/ZEFWParmPublisher.h>
 #include <pelmarix/types/ZEFDruTypeDico.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/documents/ZEFIContainer.h>
@@ -68,17 +68,9 @@ void ApplySettingsSheets() {
         Engine::_pathEncadres = knowledge->GetEnclosedPaths() == KnowledgeSheet::kEnclosed;
 }
 
-ZEFListValZEFISpecObject_var DirectChildren(const ZEFBaseUnknown_var& publisher,
-                                            const char* interfaceName) {
-    ZEFListValZEFISpecObject_var children;
-    ZEFWParmPublisher::GetChildren(publisher.Get(), /*all=*/false, interfaceName, children);
-    return children;
-}
-
 ZEFISpecObject_var FindExternalParameterSet(const ZEFILiteralsRoot_var& root) {
     if (!root) return nullptr;
-    for (const ZEFISpecObject_var& set :
-         DirectChildren(root->GetRoot(), ZEFIDruParameterSet::ClassName()))
+    for (const ZEFISpecObject_var& set : zef::DirectChildren<ZEFIDruParameterSet>(root->GetRoot()))
         if (set->GetName() == ZEFDRU_SPEC_ExternalParameterSet) return set;
     return nullptr;
 }
@@ -163,6 +155,6 @@ void ZEFDruPersistentParmFactory::InitAndWakeUp() {
 void ZEFDruPersistentParmFactory::InitUndoAndParameterSets() {
     SubscribeUndoRedo();
     for (const ZEFISpecObject_var& parameter :
-         DirectChildren(FindExternalParameterSet(this), ZEFIDruParm::ClassName()))
+         zef::DirectChildren<ZEFIDruParm>(FindExternalParameterSet(this)))
         if (IsStale(parameter)) parameter->SetUpToDate(false);
 }

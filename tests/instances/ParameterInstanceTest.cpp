@@ -1,6 +1,8 @@
 #include "tests/support/DocumentTest.h"
 
 #include <pelmarix/instances/ZEFDruParameterInstance.h>
+#include <pelmarix/stored/ZEFDruExpertDriver.h>
+#include <platform/component/FunctionLookup.h>
 #include <platform/component/ZEFObject.h>
 #include <platform/knowledge/ZEFIDelegateInstanciation.h>
 #include <platform/knowledge/ZEFIInstanciation.h>
@@ -43,6 +45,14 @@ TEST_F(ParameterInstanceTest, IsWhatTheTypeParameterInstantiates) {
         ZEFCreateClassInstance("ZEFDruParameterInstanciation");
     EXPECT_EQ(delegate->Instanciate("Feature", made), E_FAIL);
     EXPECT_TRUE(made);
+}
+
+TEST(ExpertDriver, IsFoundByItsPlainNameAndFollowsTheSwitch) {
+    const auto isExpert = ZEFGetFunctionAddress<int()>("ZEFPelmarix", "ZEFIsExpertDriver");
+    ASSERT_TRUE(isExpert);
+    EXPECT_EQ(isExpert(), 1);
+    ZEFDruNewExpertDriver = 0;
+    EXPECT_EQ(isExpert(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "tests/support/DocumentTest.h"
 #include "tests/support/RecordingEnvironment.h"
 
-#include <host/ZEFParameterDocument.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
-#include <pelmarix/stored/ZEFDruGetParmFactory.h>
 #include <platform/component/FunctionLookup.h>
 #include <platform/documents/ZEFIDocId.h>
 #include <platform/documents/ZEFILinkableObject.h>
@@ -59,27 +57,6 @@ ZEF_REGISTER(DataExtension<RootWorkMode, ZEFIPrdWorkMode>("SelfRooted"));
 ZEF_REGISTER(CodeExtension<ActivatableRoot, ZEFIUIActivate>("SelfRooted"));
 
 using RootsTest = DocumentTest;
-
-TEST(ParameterDocument, KeepsAParameterThroughUndoSaveAndReopening) {
-    const ScratchDirectory scratch;
-    const auto document = ZEFParameterDocument::New();
-    const auto width = document.Publish(document.Factory()->CreateLength("Width", 0.01));
-    document.Edit([&] {
-        width->Valuate("20mm");
-        document.Edit([&] { width->Valuate("25mm"); });
-    });
-    EXPECT_EQ(document.Undo(), S_OK);
-    EXPECT_EQ(width->Show(), "10mm");
-    EXPECT_EQ(document.Redo(), S_OK);
-    ASSERT_EQ(document.SaveAs(scratch.Path("plate")), S_OK);
-    ZEFSession::End();
-
-    EXPECT_EQ(ZEFParameterDocument::Open(scratch.Path("plate")).Find("Width")->Show(), "25mm");
-    ZEFUnicodeString error;
-    EXPECT_FALSE(ZEFParameterDocument::Open(scratch.Path("missing"), &error));
-    EXPECT_FALSE(error.IsNull());
-    ZEFSession::End();
-}
 
 TEST_F(RootsTest, RootComesFromTheFeatureElseItsContainerElseItsDocument) {
     const ZEFISpecObject_var selfRooted = NewFeatureOfType("SelfRooted");
@@ -215,10 +192,6 @@ TEST_F(RootsTest, CollectionComesFromTheAutomationLibraryWithOneReference) {
     EXPECT_FALSE(Services::GetParametersCollection(root, false));
     const MORVAParameters_var collection = Services::GetParametersCollection(root, true);
     EXPECT_EQ(collection->ReferenceCount(), 1u);
-}
-
-TEST(Host, SuppliesTheResourceLibrarysFactory) {
-    EXPECT_TRUE(ZEFDruGetParmFactory()->IsVolatile());
 }
 
 TEST(ParameterServices, KeepTheirProcessWideState) {

@@ -154,7 +154,8 @@ public:
 
     static bool CanHideParameter(const ZEFIDruParm_var& parameter);
 
-    // What reads the object (mode 1), writes it (2) or does either (0). Never null.
+    // What uses the object in that mode: ZEFIDruParm::kUsedAsInput, kUsedAsOutput or kAnyUse.
+    // Never null.
     static std::unique_ptr<ZEFListValZEFBaseUnknown_var> ImpactedRelations(
         const ZEFBaseUnknown_var& object, int mode);
 

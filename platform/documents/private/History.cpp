@@ -99,6 +99,20 @@ HRESULT ZEFSpecTransacServices::Commit(ZEFDocument& document) {
     return S_OK;
 }
 
+HRESULT ZEFSpecTransacServices::Abort(ZEFDocument& document) {
+    const ZEFHandle<Document> held(&Document::From(document));
+    zef::History& history = held->history;
+    if (!history.open) return E_FAIL;
+    zef::Transaction transaction = *std::exchange(history.open, std::nullopt);
+    if (transaction.IsEmpty()) return S_OK;
+
+    history.done.push_back(std::move(transaction));
+    const ZEFScopeExit forget([&history, redoable = history.undone.size()] {
+        if (history.undone.size() > redoable) history.undone.pop_back();
+    });
+    return Undo(document);
+}
+
 HRESULT ZEFSpecTransacServices::Undo(ZEFDocument& document) {
     return zef::Step(Document::From(document), zef::Direction::Backward);
 }

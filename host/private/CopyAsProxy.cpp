@@ -30,7 +30,7 @@ int IsCopy(ZEFBaseUnknown* feature, ZEFIID) {
     return access && access->GetAttrKey("is_proxy");
 }
 
-}  // namespace
-
 ZEF_REGISTER(CodeExtension<ZEFHostCopyAsProxy, ZEFIProxyObject>("Literal"));
 ZEF_REGISTER(Condition<ZEFIProxyObject>("Literal", IsCopy));
+
+}  // namespace

@@ -45,9 +45,7 @@ class ZEFHostFeatureInstance final : public ZEFDruInstanceAdapter {
 
 public:
     // What the user adds to the root goes into its parameter set.
-    ZEFDru::Boolean AllowUserAppend() const override {
-        return !GetImpl()->IsAKindOf(zef::kParameterRootType);
-    }
+    ZEFDru::Boolean AllowUserAppend() const override { return !zef::IsParameterRoot(*this); }
 };
 
 ZEF_REGISTER(ForOrdinaryFeatures{

@@ -2,7 +2,6 @@
 
 #include "host/private/ParameterRoot.h"
 
-#include <pelmarix/dictionary/ZEFDruRelationFeatureFactory.h>
 #include <pelmarix/stored/ZEFDruNewLittServices.h>
 #include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/component/Registration.h>
@@ -15,9 +14,9 @@ namespace {
 
 // Sets and the root only group things: moving between them changes no path.
 bool IsGrouping(const ZEFISpecObject_var& feature) {
-    return feature->GetImpl()->IsAKindOf(zef::kParameterRootType) ||
-           ZEFAnswers<ZEFIDruParameterSet>(feature) || ZEFAnswers<ZEFIDruRelationSet>(feature) ||
-           ZEFAnswers<ZEFIDruOptimizationSet>(feature) || ZEFAnswers<ZEFIDruMacrosSet>(feature);
+    return zef::IsParameterRoot(*feature) || ZEFAnswers<ZEFIDruParameterSet>(feature) ||
+           ZEFAnswers<ZEFIDruRelationSet>(feature) || ZEFAnswers<ZEFIDruOptimizationSet>(feature) ||
+           ZEFAnswers<ZEFIDruMacrosSet>(feature);
 }
 
 // The name and the alias of an unnamed parameter are its path, so they must not be asked for here.
@@ -32,13 +31,13 @@ ZEFUnicodeString LocalName(const ZEFBaseUnknown_var& object) {
     return name.IsNull() && feature ? feature->GetName() : name;
 }
 
-ZEFUnicodeString Enclosed(const ZEFUnicodeString& path) {
-    if (ZEFDruRelationFeatureFactory::_pathEncadres) return "`" + path + "`";
+ZEFUnicodeString EnclosedIfNeeded(const ZEFUnicodeString& path) {
     ZEFUnicodeString readable = path;
     ZEFDruValueServices::ValidPathname(path, readable);
     return readable;
 }
 
+// The platform makes it by this name.
 class ZEFTxoNamingManager final : public ZEFITxoNamingManager {
     ZEF_DECLARE_CLASS(ZEFTxoNamingManager)
 
@@ -54,7 +53,7 @@ public:
         ZEFISpecObject_var ancestor = feature ? feature->GetFather() : ZEFDru_GetFather(object);
         for (; ancestor && !(relative && ancestor == publisher); ancestor = ancestor->GetFather())
             if (!IsGrouping(ancestor)) path = LocalName(ancestor) + "\\" + path;
-        return plain ? path : Enclosed(path);
+        return plain ? path : EnclosedIfNeeded(path);
     }
 
     void NotifyNameChanged(const ZEFBaseUnknown_var&) override {}

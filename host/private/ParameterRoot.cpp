@@ -1,3 +1,5 @@
+// Makes and finds the parameter root, and has documents and their containers name it.
+
 #include "host/private/ParameterRoot.h"
 
 #include <platform/component/Registration.h>
@@ -9,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kRootType = "ParameterRoot";
 constexpr const char* kRootName = "Root";
 
 ZEFISpecObject_var RootIn(const ZEFBaseUnknown* container) {
@@ -43,15 +46,19 @@ ZEF_REGISTER(CodeExtension<ZEFHostDocumentRoot, ZEFILiteralsRoot>("ZEFDocument")
 
 }  // namespace
 
+bool zef::IsParameterRoot(const ZEFBaseUnknown& object) {
+    return object.GetImpl()->IsAKindOf(kRootType);
+}
+
 HRESULT zef::AddParameterRoot(ZEFDocument& document) {
     ZEFISpecObject_var root;
-    ZEF_RETURN_IF_FAILED(ZEFFelSUHandler(kParameterRootType, "Literals.feat")
+    ZEF_RETURN_IF_FAILED(ZEFFelSUHandler(kRootType, "Literals.feat")
                              .Instanciate(root, document.GetRootContainer(), kRootName));
     return document.AddRoot(root);
 }
 
 ZEFISpecObject_var zef::FindParameterRoot(const ZEFDocument& document) {
     for (const ZEFBaseUnknown_var& root : ZEFIDocRoots_var(&document)->GiveDocRoots())
-        if (root->GetImpl()->IsAKindOf(kParameterRootType)) return root;
+        if (IsParameterRoot(*root)) return root;
     return nullptr;
 }

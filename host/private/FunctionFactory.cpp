@@ -15,11 +15,11 @@
 
 namespace {
 
-class ZEFDruArg final : public ZEFIDruArg {
-    ZEF_DECLARE_CLASS(ZEFDruArg)
+class ZEFHostArg final : public ZEFIDruArg {
+    ZEF_DECLARE_CLASS(ZEFHostArg)
 
 public:
-    ZEFDruArg(const ZEFUnicodeString& name, const ZEFIDruType_var& type, Mode mode)
+    ZEFHostArg(const ZEFUnicodeString& name, const ZEFIDruType_var& type, Mode mode)
         : _name(name), _type(type), _mode(mode) {}
 
     ZEFUnicodeString Name() const override { return _name; }
@@ -32,12 +32,12 @@ private:
     Mode _mode;
 };
 
-class ZEFDruSignature final : public ZEFIDruSignature {
-    ZEF_DECLARE_CLASS(ZEFDruSignature)
+class ZEFHostSignature final : public ZEFIDruSignature {
+    ZEF_DECLARE_CLASS(ZEFHostSignature)
 
 public:
-    ZEFDruSignature(const ZEFUnicodeString& name, const ZEFIDruType_var& resultType,
-                    ZEFDruEvaluator evaluator, ZEFDruChecker checker, Mode mode)
+    ZEFHostSignature(const ZEFUnicodeString& name, const ZEFIDruType_var& resultType,
+                     ZEFDruEvaluator evaluator, ZEFDruChecker checker, Mode mode)
         : _name(name),
           _resultType(resultType),
           _evaluator(evaluator),
@@ -83,20 +83,20 @@ ZEFDru::Boolean HaveOneDimension(ZEFListValZEFBaseUnknown_var* arguments, ZEFIDr
     });
 }
 
-class ZEFDruFunctionFactory final : public ZEFIDruFunctionFactory {
-    ZEF_DECLARE_CLASS(ZEFDruFunctionFactory)
+class ZEFHostFunctionFactory final : public ZEFIDruFunctionFactory {
+    ZEF_DECLARE_CLASS(ZEFHostFunctionFactory)
 
 public:
     ZEFIDruArg_var CreateArg(const ZEFUnicodeString& name, const ZEFIDruType_var& type,
                              ZEFIDruArg::Mode mode) override {
-        return ZEFMake<ZEFDruArg>(name, type, mode);
+        return ZEFMake<ZEFHostArg>(name, type, mode);
     }
 
     ZEFIDruSignature_var CreateFunction(const ZEFUnicodeString& name,
                                         const ZEFIDruType_var& resultType,
                                         ZEFDruEvaluator evaluator, ZEFDruChecker checker,
                                         ZEFIDruSignature::Mode mode) override {
-        return ZEFMake<ZEFDruSignature>(name, resultType, evaluator, checker, mode);
+        return ZEFMake<ZEFHostSignature>(name, resultType, evaluator, checker, mode);
     }
 
     ZEFIDruSignature_var CreateEvent(const ZEFUnicodeString& name) override {
@@ -133,8 +133,8 @@ private:
     bool _librariesRequested = false;
 };
 
-ZEF_REGISTER(Implementation<ZEFDruArg, ZEFIDruArg>());
-ZEF_REGISTER(Implementation<ZEFDruSignature, ZEFIDruSignature>());
-ZEF_REGISTER(DataExtension<ZEFDruFunctionFactory, ZEFIDruFunctionFactory>("ZEFDruUsrFactory"));
+ZEF_REGISTER(Implementation<ZEFHostArg, ZEFIDruArg>());
+ZEF_REGISTER(Implementation<ZEFHostSignature, ZEFIDruSignature>());
+ZEF_REGISTER(DataExtension<ZEFHostFunctionFactory, ZEFIDruFunctionFactory>("ZEFDruUsrFactory"));
 
 }  // namespace
