@@ -193,7 +193,12 @@ void ZEFProxyBaseParm::Valuate(int value) {
 }
 
 void ZEFProxyBaseParm::Valuate(const ZEFIDruInst_var& value) {
-    ValuateTarget([&](auto& object) { return object.Valuate(value.Get()); });
+    const auto valuate = [&](auto& object) { return object.Valuate(value.Get()); };
+    // The copy cannot try out a null value: what that means is up to the target.
+    if (value)
+        ValuateTarget(valuate);
+    else
+        ChangeTarget(valuate);
 }
 
 void ZEFProxyBaseParm::ValuateReal(const ZEFUnicodeString& text) {

@@ -218,6 +218,14 @@ TEST_F(ProxyTest, KeepsItsCopyWhenTheDocumentOfItsTargetIsLost) {
     EXPECT_EQ(OnlyProxy()->Show(), "10mm");
 }
 
+TEST_F(ProxyTest, HandsANullValueToAnAbsentTarget) {
+    const ZEFIDruParm_var proxy = MakeProxy(MakeHeight(source), container);
+    UnloadSource();
+    proxy->Valuate(ZEFIDruInst_var());
+    EXPECT_EQ(OpenDocuments(), 2);
+    EXPECT_FALSE(proxy->IsSet());
+}
+
 TEST_F(ProxyTest, DoesNotRenameAnAttribute) {
     const ZEFIDruParm_var height = MakeHeight(source);
     const ZEFUnicodeString name = height->Name();
