@@ -189,7 +189,7 @@ HRESULT ZEFDruBasicAdapter::Add(const ZEFUnicodeString& name, const ZEFIType_var
                                 const ZEFIValue_var& value, bool) {
     const ZEFISpecObject_var feature = this;
     const ZEFIParmPublisher_var publisher = this;
-    if (!feature || !publisher || GetParmFromName(name, kAllSources)) return E_FAIL;
+    if (IsNull() || !feature || !publisher || GetParmFromName(name, kAllSources)) return E_FAIL;
     const bool isRoot = IsARoot();
     if (!isRoot && !publisher->AllowUserAppend()) return E_FAIL;
     const ZEFIDruParm_var firstValue = value;

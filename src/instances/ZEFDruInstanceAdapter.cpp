@@ -23,7 +23,7 @@ ZEFDruInstanceAdapter::~ZEFDruInstanceAdapter() {
 }
 
 HRESULT ZEFDruInstanceAdapter::AddInstanceListener(const ZEFIInstanceListener_var& listener) {
-    if (!listener) return E_FAIL;
+    if (!listener || IsNull()) return E_FAIL;
     if (!_instanceListeners) {
         _instanceListeners = std::make_unique<ZEFListValZEFBaseUnknown_var>();
         AddRef();

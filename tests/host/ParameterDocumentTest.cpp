@@ -112,6 +112,7 @@ TEST_F(ParameterDocument, ClosedDocumentHoldsNothingAndTakesNothing) {
         document.Close();
     });
     document.Close();
+    width->Valuate("30mm");
 
     EXPECT_FALSE(document.Factory());
     EXPECT_FALSE(document.Root());

@@ -5,6 +5,7 @@
 #include <pelmarix/instances/ZEFDruBasicAdapter.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
 #include <platform/component/Registration.h>
+#include <platform/documents/LifeCycleObject.h>
 #include <platform/features/ZEFIFelExtendable.h>
 #include <platform/knowledge/ZEFGlobalFunctions.h>
 #include <platform/knowledge/ZEFIAttributeAccess.h>
@@ -197,6 +198,19 @@ TEST_F(AttributesTest, FailedAddLeavesNothingAndTellsNobody) {
         EXPECT_EQ(ParameterCount(), 0);
         EXPECT_THAT(listener->Heard(), IsEmpty());
     }
+}
+
+TEST_F(AttributesTest, DeletedOrClosedFeatureTakesNoAttribute) {
+    LifeCycleObject_var(instance)->remove();
+    EXPECT_EQ(dynamic->Add("Width", length, nullptr), E_FAIL);
+    EXPECT_EQ(ParameterCount(), 0);
+
+    Use(NewFeature("Hole"));
+    dynamic->Add("Depth", length, nullptr);
+    Close();
+    EXPECT_EQ(dynamic->Add("Width", length, nullptr), E_FAIL);
+    EXPECT_EQ(instance->SetValue("Depth", Length(1)), E_FAIL);
+    EXPECT_FALSE(instance->GetOwner());
 }
 
 TEST_F(AttributesTest, StaticAttributeIsWrittenOnlyWithFullAccessAndNeverRemoved) {

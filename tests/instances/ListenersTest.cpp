@@ -87,8 +87,12 @@ TEST_F(ListenersTest, DeletingAndClosingDismissTheListeners) {
 
     ZEFIInstance_var(root)->AddInstanceListener(listener);
     ZEFIInstance_var(document)->AddInstanceListener(listener);
+    const ZEFIInstance_var closed = root;
     Close();
     EXPECT_EQ(listener->ReferenceCount(), 1u);
+
+    // Nothing would ever dismiss it.
+    EXPECT_EQ(closed->AddInstanceListener(listener), E_FAIL);
 }
 
 TEST_F(ListenersTest, SpecificEventReachesTheInstanceThenTheTypeOfItsSubject) {

@@ -19,7 +19,8 @@ public:
     // No listener may be left.
     ~ZEFDruInstanceAdapter() override;
 
-    // The instance stays alive while it has a listener. Deleting or closing it dismisses them all.
+    // The instance stays alive while it has a listener. Deleting or closing it dismisses them all,
+    // and from then on this is E_FAIL.
     HRESULT AddInstanceListener(const ZEFIInstanceListener_var& listener);
 
     // Removes every entry of the listener. E_FAIL when there are listeners and it is none of them.
@@ -29,15 +30,19 @@ public:
     HRESULT AdviseRemoved();
     HRESULT AdviseModification();
     HRESULT AdviseTypeChanged();
-    virtual HRESULT AdviseAttributeChanged(const ZEFUnicodeString& name, const ZEFIValue_var& value);
+    virtual HRESULT AdviseAttributeChanged(const ZEFUnicodeString& name,
+                                           const ZEFIValue_var& value);
     HRESULT AdviseDynamicAttributeAdded(const ZEFUnicodeString& name, const ZEFIValue_var& value);
     HRESULT AdviseDynamicAttributeRemoved(const ZEFUnicodeString& name, const ZEFIValue_var& value);
-    HRESULT AdviseDynamicAttributeRenamed(const ZEFUnicodeString& oldName, const ZEFUnicodeString& newName);
+    HRESULT AdviseDynamicAttributeRenamed(const ZEFUnicodeString& oldName,
+                                          const ZEFUnicodeString& newName);
 
     // E_INVALIDARG for an event that is no ZEFIDruSignature.
-    virtual HRESULT AdviseSpecificEvent(const ZEFBaseUnknown_var& event, const ZEFListValZEFBaseUnknown_var& arguments);
+    virtual HRESULT AdviseSpecificEvent(const ZEFBaseUnknown_var& event,
+                                        const ZEFListValZEFBaseUnknown_var& arguments);
 
-    HRESULT ChangeComponentState(ZEFComponentState from, ZEFComponentState to, const void* context) override;
+    HRESULT ChangeComponentState(ZEFComponentState from, ZEFComponentState to,
+                                 const void* context) override;
 
 private:
     template <class Operation, class... Arguments>
