@@ -30,10 +30,13 @@ void ZEFProxyBaseParm::Restore() {
     const HRESULT loaded = IsTargetLoaded();
     if (loaded == S_FALSE) {
         AwaitTargetLoad();
-    } else if (loaded == S_OK) {
-        if (IsSynchronized() != S_OK) Synchronize();
-        const ZEFIDruParm_var target = TargetAtHand();
-        if (target && ZEFDocumentOf(target) != GetDocument()) AwaitTargetUnload();
+    } else {
+        if (loaded == S_OK && IsSynchronized() != S_OK) Synchronize();
+        BindTarget();
+
+        // Also for a deleted target, which an undo or a reload may bring back.
+        const ZEFDocument* const document = GetTargetLink().GetLoadedDocument();
+        if (document && document != GetDocument()) AwaitTargetUnload();
     }
     ListenToProducts();
 }
@@ -118,14 +121,14 @@ void ZEFProxyBaseParm::OnDocumentLoaded() {
 
 void ZEFProxyBaseParm::OnDocumentRemoved(const ZEFNotification* notification) {
     const auto* const removal = ZEFSysDynamicCast<ZEFDocumentNotification>(notification);
-    const ZEFIDruParm_var target = removal && removal->GetDocument() ? TargetAtHand() : nullptr;
-    if (!target) return;
-    const ZEFDocument* const document = ZEFDocumentOf(target);
-    ZEF_ASSERT_AS(document, "docParm");
-    if (document != removal->GetDocument()) return;
+    const ZEFDocument* const document = removal ? removal->GetDocument() : nullptr;
+    if (!document || document != GetTargetLink().GetLoadedDocument()) return;
 
     const ZEFBaseUnknown_var keepAlive = this;
-    Dispatch(GetTargetUnloadNotification());
+    if (TargetAtHand()) {
+        if (IsSynchronized() != S_OK) Synchronize();  // An undo sends no change of value.
+        Dispatch(GetTargetUnloadNotification());
+    }
     StopFollowingTarget();
     if (!IsNull()) AwaitTargetLoad();
 }
