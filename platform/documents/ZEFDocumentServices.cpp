@@ -102,6 +102,7 @@ void Store(Document& document, const ZEFUnicodeString& givenPath) {
     if (FAILED(ZEFSaveFile(path.View(), AsChars(WriteDocumentFile(document)))))
         throw FileError("it cannot be written");
     pathToKeep = path;
+    document.Id().SucceedReplacedCopy();
 }
 
 template <class Operation>

@@ -49,7 +49,12 @@ ZEFKezLink::ZEFKezLink(const DocId& document, std::uint64_t serial, ZEFUnicodeSt
     : _document(&document), _attribute(std::move(attribute)), _serial(serial) {}
 
 DocId& ZEFKezLink::Document() const {
-    return static_cast<DocId&>(*_document);
+    return static_cast<DocId&>(*_document).Successor();
+}
+
+bool ZEFKezLink::operator==(const ZEFKezLink& other) const {
+    return _serial == other._serial && _attribute == other._attribute &&
+           (!*this || &Document() == &other.Document());
 }
 
 ZEFKezLink ZEFKezLink::To(const ZEFBaseUnknown_var& object) {
@@ -88,7 +93,7 @@ ZEFBaseUnknown_var ZEFKezLink::Resolve(ZEFBindParameters bind) const {
 }
 
 ZEFIDocId_var ZEFKezLink::GetDocId() const {
-    return _document;
+    return *this ? &Document() : nullptr;
 }
 
 ZEFDocument* ZEFKezLink::GetLoadedDocument() const {

@@ -34,7 +34,7 @@ public:
     ZEFKezLink WithAttribute(ZEFUnicodeString attribute) const;
 
     explicit operator bool() const { return GetMemberIdentifier() != 0; }
-    bool operator==(const ZEFKezLink&) const = default;
+    bool operator==(const ZEFKezLink& other) const;
 
     // The target's component; empty when it is deleted, or when its document is absent and may not
     // or cannot be loaded.

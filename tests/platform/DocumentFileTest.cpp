@@ -231,6 +231,19 @@ TEST_F(DocumentFile, FindsALinkedDocumentThatHasMoved) {
     EXPECT_EQ(targetOf(moved), renamed.Get());
 }
 
+TEST_F(DocumentFile, LeadsLinksToTheBackupThatIsSavedOverTheirDocument) {
+    const ZEFISpecAttrAccess_var holder = Named(document, "größe");
+    ZEFDocumentServices::Close(*second);
+    const ZEFDocument_var backup = Open(scratch.Write("backup", ReadWholeFile(secondPath)));
+    EXPECT_FALSE(holder->GetSpecObject("far", 0, kInSession));
+
+    ASSERT_EQ(ZEFDocumentServices::SaveAs(*backup, secondPath), S_OK);
+    const ZEFISpecObject_var target = Named(backup, "target");
+    EXPECT_EQ(holder->GetSpecObject("far"), target);
+    EXPECT_EQ(holder->GetPosition(Key("far"), target), 1);
+    EXPECT_EQ(ZEFSpecObjServices::InverseAttrLink(target).Size(), 1);
+}
+
 TEST_F(DocumentFile, LetsNoLaterMemberTakeALinkToOneThatWasNeverSaved) {
     const ZEFDocument_var copy = Open(scratch.Write("third", ReadWholeFile(secondPath)));
     const ZEFISpecObject_var unsaved = widget->Instanciate("unsaved", second);

@@ -123,6 +123,16 @@ TEST_F(Undo, LeavesADocumentThatLoadsWhenAComponentCannotComeBack) {
     EXPECT_TRUE(Open(scratch.Path("run")));
 }
 
+TEST_F(Undo, PutsOutOfDateWhatWasBuiltFromTheUndoneValue) {
+    const ZEFISpecObject_var input = Make(), reader = Make();
+    Access(reader)->SetAttributeReference(Key("source"), input, Key("width"));
+    reader->Update();
+    InTransaction([&] { Access(input)->SetDouble(Key("width"), 2); });
+    reader->Update();
+    Transactions::Undo(*document);
+    EXPECT_FALSE(reader->IsUpToDate());
+}
+
 TEST_F(Undo, RevivesTheSameFeatureAndView) {
     const ZEFISpecObject_var owner = Make(), part = Make(), reader = Make();
     Access(owner)->SetSpecObject(Key("parts"), part);

@@ -154,6 +154,16 @@ HRESULT DocId::GetIdentifier(ZEFUnicodeString& identifier) const {
     return S_OK;
 }
 
+void DocId::SucceedReplacedCopy() {
+    const auto isReplaced = [this](const DocId& id) { return !id.document && id.path == path; };
+    while (DocId* replaced = FindKnown(_identity, isReplaced)) {
+        for (const auto& [serial, pointings] : std::exchange(replaced->_pointings, {}))
+            _pointings[serial].insert(_pointings[serial].end(), pointings.begin(), pointings.end());
+        replaced->_successor = this;
+        std::erase(KnownIds().at(_identity), replaced);
+    }
+}
+
 std::span<const Pointing> DocId::PointingsTo(std::uint64_t serial) const {
     const auto found = _pointings.find(serial);
     return found == _pointings.end() ? std::span<const Pointing>() : found->second;

@@ -58,6 +58,12 @@ public:
     HRESULT GetIdentifier(ZEFUnicodeString& identifier) const override;
     const std::string& Identity() const { return _identity; }
 
+    // Once the document has been saved over a copy of itself, takes over the links into that copy.
+    void SucceedReplacedCopy();
+
+    // The one that links into this document now lead to.
+    DocId& Successor() { return _successor ? _successor->Successor() : *this; }
+
     // Oldest first. Valid until the next change of any link into this document.
     std::span<const Pointing> PointingsTo(std::uint64_t serial) const;
     static void AddPointing(const ZEFKezLink& target, ZEFKezMember& source,
@@ -76,6 +82,7 @@ private:
     DocId(std::string identity, ZEFUnicodeString place);
 
     std::string _identity;
+    ZEFHandle<DocId> _successor;
     std::unordered_map<std::uint64_t, std::vector<Pointing>> _pointings;
 };
 

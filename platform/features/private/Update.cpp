@@ -71,7 +71,12 @@ std::vector<ZEFHandle<Feature>> Feature::Inputs() const {
 
 void Feature::SetUpToDate(bool upToDate) {
     if (_upToDate == upToDate) return;
-    Document::Change(*this, [this, upToDate]() mutable { std::swap(_upToDate, upToDate); });
+
+    // What an undo or a redo finds built was built outside the history, from inputs that now
+    // change.
+    Document::Change(*this, [this, upToDate]() mutable {
+        _upToDate = std::exchange(upToDate, !upToDate) && !_upToDate;
+    });
 }
 
 void Feature::MarkForRebuild() {
