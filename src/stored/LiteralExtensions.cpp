@@ -16,6 +16,8 @@ class ZEFDruLifeCycleParmLiteral final : public ZEFSpecLifeCycleObjectExt {
     ZEF_DECLARE_CLASS(ZEFDruLifeCycleParmLiteral)
 
 public:
+    ZEF_POOLED
+
     void remove(int mode) override {
         const ZEFBaseUnknown_var keepAlive = this;
         if (mode == kDelete && !IsNull()) {

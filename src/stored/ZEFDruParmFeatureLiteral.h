@@ -10,6 +10,8 @@ class ZEFDruParmFeatureLiteral final : public ZEFDruParmFeatureSimple {
     ZEF_DECLARE_CLASS(ZEFDruParmFeatureLiteral)
 
 public:
+    ZEF_POOLED
+
     ZEFUnicodeString Name() const override;
     void Rename(const ZEFUnicodeString& name) override;
     ZEFDru::Boolean IsNamed() const override;

@@ -5,6 +5,7 @@
 #include <platform/component/Registration.h>
 #include <platform/features/ZEFISpecEvents.h>
 
+#include <algorithm>
 #include <string>
 
 namespace zef {
@@ -117,7 +118,7 @@ ZEFHandle<Feature> Feature::Instanciate(const ZEFUnicodeString& name,
     feature->_rights = _rights;
     if (!_isStartUp) {
         for (const Slot& slot : _slots) feature->CopySlot(*this, slot);
-        if (!Rare().properties.empty()) feature->MakeRare().properties = Rare().properties;
+        feature->_properties = _properties;
     }
     feature->Join(container);
     if (name.IsNull()) feature->_name = feature->NumberedName(type->_name);
@@ -132,17 +133,24 @@ void Feature::SetName(ZEFUnicodeString name) {
     Assign(&Feature::_name, std::move(name));
 }
 
+auto Feature::PlaceOfProperty(const ZEFUnicodeString& name) const -> std::vector<NamedValue>::const_iterator {
+    return std::partition_point(_properties.begin(), _properties.end(),
+                                [&](const NamedValue& property) { return property.name < name; });
+}
+
 Value Feature::Property(const ZEFUnicodeString& name) const {
-    const auto found = Rare().properties.find(name);
-    return found == Rare().properties.end() ? Value() : found->second;
+    const auto place = PlaceOfProperty(name);
+    return place != _properties.end() && place->name == name ? place->value : Value();
 }
 
 void Feature::SetProperty(const ZEFUnicodeString& name, Value value) {
     if (Property(name) == value) return;
     Edit([this, name, value = std::move(value)]() mutable {
-        auto& properties = MakeRare().properties;
-        std::swap(properties[name], value);
-        if (IsNothing(properties[name])) properties.erase(name);
+        Value old = Property(name);
+        auto place = PlaceOfProperty(name);
+        if (!IsNothing(old)) place = _properties.erase(place);
+        if (!IsNothing(value)) _properties.insert(place, {name, value});
+        value = std::move(old);
     });
 }
 

@@ -128,9 +128,13 @@ private:
         bool operator==(const InObject&) const = default;
     };
 
+    struct NamedValue {
+        ZEFUnicodeString name;
+        Value value;
+    };
+
     // What most features do without.
     struct RareParts {
-        std::map<ZEFUnicodeString, Value> properties;
         std::vector<ZEFHandle<ZEFSpecNewLitt>> views;
         std::vector<InObject> inObjects;
         ZEFListValZEFBaseUnknown_var extensions;
@@ -162,6 +166,9 @@ private:
 
     void OnPresence(bool present) override;
     bool IsPresent() const { return !IsNull() && GetDocument(); }
+
+    // Where the property is, or belongs.
+    std::vector<NamedValue>::const_iterator PlaceOfProperty(const ZEFUnicodeString& name) const;
 
     const RareParts& Rare() const;
     RareParts& MakeRare();
@@ -212,6 +219,7 @@ private:
     ZEFHandle<Feature> _parent;
     ZEFUnicodeString _name;
     Value _literal;
+    std::vector<NamedValue> _properties;  // Sorted by name. A parameter has one: its type.
     std::vector<Slot> _slots;
     std::unique_ptr<RareParts> _rare;
 };

@@ -32,8 +32,8 @@ void FeatureWriter::Write(const Feature& feature) {
     _bytes.Integer(feature._rights);
     WriteValue(feature._literal);
 
-    _bytes.Count(feature.Rare().properties.size());
-    for (const auto& [name, value] : feature.Rare().properties) {
+    _bytes.Count(feature._properties.size());
+    for (const auto& [name, value] : feature._properties) {
         _bytes.Text(name);
         WriteValue(value);
     }
@@ -58,8 +58,10 @@ ZEFHandle<Feature> FeatureReader::Read() {
                   "a literal is of the wrong kind");
 
     for (std::size_t count = _bytes.Count(); count > 0; --count) {
-        const ZEFUnicodeString property = _bytes.Text();
-        feature->MakeRare().properties[property] = ReadValue();
+        Feature::NamedValue property{_bytes.Text(), ReadValue()};
+        RequireIntact(feature->PlaceOfProperty(property.name) == feature->_properties.end(),
+                      "a property is out of order");
+        if (!IsNothing(property.value)) feature->_properties.push_back(std::move(property));
     }
     ReadSlots(*feature);
     return feature;
