@@ -163,30 +163,13 @@ bool TakeUnsignedReal(Cursor& cursor, ZEFDecimalPoint point, double& value) {
     return true;
 }
 
-std::string Localized(char* begin, char* end, ZEFDecimalPoint point) {
-    char* const dot = std::find(begin, end, '.');
-    if (dot != end && point != ZEFDecimalPoint::Point) *dot = ZEFLocaleDecimalPoint();
-    return {begin, end};
-}
-
 std::string Write(double value, ZEFDecimalPoint point, std::chars_format format, int precision) {
     // The sign of a NaN means nothing, and systems differ on it.
     if (std::isnan(value)) return "nan";
     char buffer[kMaxWholeDigits + kMaxDecimals + 8];
-    return Localized(buffer, std::to_chars(buffer, std::end(buffer), value, format, precision).ptr,
-                     point);
-}
-
-// Writes a count of units of the last decimal as a real.
-std::string WriteScaled(std::uint64_t count, int decimals, bool negative, ZEFDecimalPoint point) {
-    char buffer[kExactDigits + 4];
-    char* begin = std::end(buffer);
-    for (int place = 0; place <= decimals || count != 0; ++place, count /= 10) {
-        if (place == decimals && decimals != 0) *--begin = '.';
-        *--begin = static_cast<char>('0' + count % 10);
-    }
-    if (negative) *--begin = '-';
-    return Localized(begin, std::end(buffer), point);
+    char* const end = std::to_chars(buffer, std::end(buffer), value, format, precision).ptr;
+    if (point != ZEFDecimalPoint::Point) std::replace(buffer, end, '.', ZEFLocaleDecimalPoint());
+    return {buffer, end};
 }
 
 }  // namespace
@@ -224,19 +207,7 @@ std::size_t ZEFReadLeadingInteger(std::string_view text, int& value) {
 }
 
 std::string ZEFWriteFixed(double value, int decimals, ZEFDecimalPoint point) {
-    decimals = std::clamp(decimals, 0, kMaxDecimals);
-
-    // A small number that lies well away from a half of its last decimal needs no exact arithmetic:
-    // the error of the product is far too small to change how it rounds.
-    if (decimals <= static_cast<int>(kExactDigits)) {
-        const double scaled = std::fabs(value) * kPowersOfTen[decimals];
-        if (scaled < 1e13) {
-            const auto count = static_cast<std::uint64_t>(scaled + 0.5);
-            if (std::fabs(scaled - static_cast<double>(count)) < 0.49)
-                return WriteScaled(count, decimals, std::signbit(value), point);
-        }
-    }
-    return Write(value, point, std::chars_format::fixed, decimals);
+    return Write(value, point, std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
 }
 
 std::string ZEFWriteScientific(double value, int decimals, ZEFDecimalPoint point) {

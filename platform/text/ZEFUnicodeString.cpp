@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr char16_t kLastAscii = 0x7F;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kFirstSupplementary = 0x10000;
@@ -80,21 +81,26 @@ struct CaseRun {
     int toLower;
 };
 
+// The first is the only one in ASCII.
 constexpr CaseRun kCaseRuns[] = {{u'A', u'Z', 0x20},   {0xC0, 0xD6, 0x20},   {0xD8, 0xDE, 0x20},
                                  {0x391, 0x3A1, 0x20}, {0x3A3, 0x3AB, 0x20}, {0x400, 0x40F, 0x50},
                                  {0x410, 0x42F, 0x20}};
 
 char16_t Lower(char16_t character) {
-    for (const CaseRun& run : kCaseRuns)
+    for (const CaseRun& run : kCaseRuns) {
         if (character >= run.first && character <= run.last)
             return static_cast<char16_t>(character + run.toLower);
+        if (character <= kLastAscii) break;
+    }
     return character;
 }
 
 char16_t Upper(char16_t character) {
-    for (const CaseRun& run : kCaseRuns)
+    for (const CaseRun& run : kCaseRuns) {
         if (character >= run.first + run.toLower && character <= run.last + run.toLower)
             return static_cast<char16_t>(character - run.toLower);
+        if (character <= kLastAscii) break;
+    }
     return character;
 }
 

@@ -1,3 +1,4 @@
+#include <pelmarix/types/ZEFDruType.h>
 #include <pelmarix/types/ZEFDruTypeDico.h>
 #include <pelmarix/units/ZEFDruNumbersDisplay.h>
 #include <pelmarix/values/ZEFDruInstantiateComponent.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -25,19 +27,25 @@ const ZEFIWuxUnitsSheetSettingAtt* Settings() {
 
 int GetDecimalsNbProperty(const ZEFIDruMagnitude_var& magnitude, bool readOnly) {
     const ZEFIWuxUnitsSheetSettingAtt* const settings = Settings();
+    if (!settings) return kDefaultDecimals;
+    const auto decimalsOf = [&](const ZEFUnicodeString& name) {
+        const int decimals = readOnly && !settings->GetSameDisplay()
+                                 ? settings->GetReadOnlyDecimals(name)
+                                 : settings->GetReadWriteDecimals(name);
+        return std::clamp(decimals, 0, REALS_DECIMALS_NB);
+    };
+
+    // Every value shown comes through here, and the engine's own types need no query.
+    if (const auto* engineType = ZEFSysDynamicCast<ZEFDruType>(magnitude.Identity()))
+        return decimalsOf(engineType->BorrowName());
     const ZEFIDruType_var type = magnitude;
-    if (!settings || !type) return kDefaultDecimals;
-    const int decimals = readOnly && !settings->GetSameDisplay()
-                             ? settings->GetReadOnlyDecimals(type->Name())
-                             : settings->GetReadWriteDecimals(type->Name());
-    return std::clamp(decimals, 0, REALS_DECIMALS_NB);
+    return type ? decimalsOf(type->Name()) : kDefaultDecimals;
 }
 
-double PowerOfTen(double exponent) {
+double PowerOfTen(std::int64_t exponent) {
     static constexpr double kCommon[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,
                                          1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9};
-    return std::fabs(exponent) <= 9 ? kCommon[static_cast<int>(exponent) + 9]
-                                    : std::pow(10, exponent);
+    return exponent >= -9 && exponent <= 9 ? kCommon[exponent + 9] : std::pow(10, exponent);
 }
 
 struct Format {
@@ -53,10 +61,10 @@ bool NeedsExponent(double size, const Format& format) {
     if (size == 0) return false;
 
     // A number that would show as zero gets an exponent, however low the threshold lies.
-    double low = format.lowExponent;
+    std::int64_t low = format.lowExponent;
     if (format.decimals != REALS_DECIMALS_NB && format.decimals < low &&
         size < PowerOfTen(-format.decimals))
-        low = std::ceil(-std::log10(size)) - 1;
+        low = ZEFSaturateToInt(std::ceil(-std::log10(size))) - 1;
     return size < PowerOfTen(-low) * (format.rounding ? 0.5 : 1);
 }
 
@@ -90,6 +98,34 @@ std::string FixedForm(double value, const Format& format) {
     return text;
 }
 
+// The fixed form and its symbol, as a count of units of the last decimal written in one pass. It
+// serves most of what is shown, but not what is huge, vanishes or lies close to a half: that takes
+// the care of RoundSize. Answers whether it wrote the text.
+bool WritePlainForm(double value, const Format& format, const char* symbol,
+                    ZEFUnicodeString& text) {
+    const double scaled = std::fabs(value) * PowerOfTen(format.decimals);
+    if (scaled < 1 || scaled >= 1e13) return false;
+    auto count = static_cast<std::int64_t>(scaled + 0.5);
+    if (std::fabs(scaled - static_cast<double>(count)) > 0.49) return false;
+
+    // The number grows leftwards from the middle and the symbol rightwards.
+    char buffer[32];
+    char* begin = buffer + std::size(buffer) / 2;
+    char* end = begin;
+    for (; *symbol; *end++ = *symbol++)
+        if (end == std::end(buffer)) return false;
+
+    int decimals = format.decimals;
+    for (; !format.trailingZeros && decimals > 0 && count % 10 == 0; --decimals) count /= 10;
+    for (int place = 0; place <= decimals || count != 0; ++place, count /= 10) {
+        if (place == decimals && decimals != 0) *--begin = ZEFLocaleDecimalPoint();
+        *--begin = static_cast<char>('0' + count % 10);
+    }
+    if (value < 0) *--begin = '-';
+    text = std::string_view(begin, end);
+    return true;
+}
+
 // Gives the exponent that starts at `exponent` three digits.
 void NormalizeExponent(std::string& text, std::size_t exponent) {
     if (text.size() - exponent == std::string_view("e+00").size())
@@ -104,20 +140,20 @@ std::string ExponentForm(double value, const Format& format) {
     return text;
 }
 
-std::string FormatReal(double value, Format format) {
+ZEFUnicodeString FormatReal(double value, Format format, const char* symbol = "") {
+    ZEF_ASSERT_AS(symbol, "iUnitSymbolToAdd");
     if (format.decimals == ZEFIDruUnit::kZeroDecimals) format.decimals = 0;
     ZEF_ASSERT_AS(format.decimals >= 0 && format.decimals <= REALS_DECIMALS_NB,
                   "nbDec >= 0 && nbDec <= REALS_DECIMALS_NB");
-    if (!std::isfinite(value)) return ZEFWriteGeneral(value, ZEFDecimalPoint::Locale);
+    if (!std::isfinite(value)) return ZEFWriteGeneral(value, ZEFDecimalPoint::Locale) + symbol;
 
     const double size = std::fabs(value);
-    if (format.rounding && size < PowerOfTen(-format.decimals) * 0.5) return FixedForm(0, format);
-    return NeedsExponent(size, format) ? ExponentForm(value, format) : FixedForm(value, format);
-}
-
-ZEFUnicodeString FormatWithSymbol(double value, const Format& format, const char* symbol) {
-    ZEF_ASSERT_AS(symbol, "iUnitSymbolToAdd");
-    return FormatReal(value, format).append(symbol);
+    if (format.rounding && size < PowerOfTen(-format.decimals) * 0.5)
+        return FixedForm(0, format) + symbol;
+    if (NeedsExponent(size, format)) return ExponentForm(value, format) + symbol;
+    ZEFUnicodeString text;
+    if (!WritePlainForm(value, format, symbol, text)) text = FixedForm(value, format) + symbol;
+    return text;
 }
 
 ZEFUnicodeString FormatInUnit(double value, const ZEFIDruUnit_var& unit,
@@ -125,7 +161,7 @@ ZEFUnicodeString FormatInUnit(double value, const ZEFIDruUnit_var& unit,
                               bool rounding) {
     const Format format{GetDecimalsNbProperty(magnitude, (mode & Display::kReadWrite) == 0),
                         (mode & Display::kTrailingZeros) != 0, rounding};
-    return FormatWithSymbol(value, format, unit ? unit->Symbol().CastToCharPtr() : "");
+    return FormatReal(value, format, unit ? unit->Symbol().CastToCharPtr() : "");
 }
 
 bool IsRefused(Display::DisplayMode mode) {
@@ -148,15 +184,15 @@ ZEFUnicodeString ZEFDruNumbersDisplay::DoubleToUString(double value, int decimal
 ZEFUnicodeString ZEFDruNumbersDisplay::DoubleToUStringPlusUnit(double value, int decimals,
                                                                const char* symbol,
                                                                int trailingZeros, bool rounding) {
-    return FormatWithSymbol(value, {decimals, trailingZeros != 0, rounding}, symbol);
+    return FormatReal(value, {decimals, trailingZeros != 0, rounding}, symbol);
 }
 
 ZEFUnicodeString ZEFDruNumbersDisplay::DoubleToUStringPlusUnit(double value, int decimals,
                                                                int highExponent, int lowExponent,
                                                                const char* symbol,
                                                                int trailingZeros, bool rounding) {
-    return FormatWithSymbol(
-        value, {decimals, trailingZeros != 0, rounding, highExponent, lowExponent}, symbol);
+    return FormatReal(value, {decimals, trailingZeros != 0, rounding, highExponent, lowExponent},
+                      symbol);
 }
 
 char* ZEFDruNumbersDisplay::DoubleToString(double value, int decimals, int trailingZeros,

@@ -41,7 +41,7 @@ public:
     // A query for ZEFISpecObject is answered by the feature startup of the same name.
     HRESULT QueryInterface(ZEFIID interfaceId, void** face) const override;
 
-    ZEFUnicodeString Name() const override { return _name; }
+    ZEFUnicodeString Name() const final { return _name; }
     ZEFUnicodeString UserName() const override;
     using ZEFDruBaseType::IsaKindOf;
     ZEFDru::Boolean IsaKindOf(const ZEFUnicodeString& name) const override;
@@ -52,6 +52,9 @@ public:
     virtual void Cleanup();
 
     ZEFDruKind Kind() const { return _kind; }
+
+    // The name without a copy, valid while the type lives.
+    const ZEFUnicodeString& BorrowName() const { return _name; }
 
     // Whether it is a kind of "Magnitude", without the walk through the supertypes.
     bool IsMagnitude() const { return _isMagnitude; }
