@@ -15,6 +15,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # their source file from the root of the project.
 add_compile_options(-Wall -Wextra -ffp-contract=off -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+# Reading these would be most of the build. Lint goes without, so they hide no missing include.
+set(standardHeaders <algorithm> <atomic> <cmath> <functional> <memory> <optional> <string>
+    <unordered_map> <unordered_set> <vector>)
+
 # A library of every source under SOURCES, known to other projects as Pelmarix::<NAME>. Its headers
 # are those under HEADERS, outside any folder called private, and a generated Export.h.
 function(pelmarix_add_library target)
@@ -35,6 +39,7 @@ function(pelmarix_add_library target)
         FILE_SET generated TYPE HEADERS BASE_DIRS ${generated} FILES ${generated}/${prefix}/Export.h)
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_compile_definitions(${target} PRIVATE ZEF_FRAMEWORK="${arg_NAME}")
+    target_precompile_headers(${target} PRIVATE ${standardHeaders})
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${arg_NAME} INSTALL_RPATH $ORIGIN)
 
     if(WIN32)
