@@ -87,7 +87,8 @@ public:
     // Without this, `true` would be taken for the integer 1, which is the index of "false".
     void Valuate(std::same_as<bool> auto value) { Valuate(ZEFDru::Boolean(value)); }
 
-    // Pass the other parameter's Value: the parameter itself would narrow to no value, which unsets.
+    // Pass the other parameter's Value: the parameter itself would narrow to no value, which
+    // unsets.
     void Valuate(const std::same_as<ZEFIDruParm_var> auto& other) = delete;
 
     // Reads the text as a number with an optional unit, whatever the parameter's type.

@@ -135,7 +135,8 @@ TEST_F(Features, HaveOneFatherAndNeverOwnTheirAncestors) {
 
 TEST_F(Features, KnowWhoPointsAtThemAndAtTheirViews) {
     const ZEFISpecObject_var target = Make(), first = Make(), second = Make();
-    const ZEFBaseUnknown_var view = Access(target)->GetView(Key("width"), ZEFBaseUnknown::ClassId());
+    const ZEFBaseUnknown_var view =
+        Access(target)->GetView(Key("width"), ZEFBaseUnknown::ClassId());
     Access(first)->SetSpecObject(Key("peers"), target);
     Access(second)->SetSpecObject(Key("source"), target);
     Access(second)->SetAttributeReference(Key("peers"), target, Key("width"));
@@ -156,11 +157,13 @@ TEST_F(Features, KnowWhoPointsAtThemAndAtTheirViews) {
 }
 
 TEST_F(Features, AreRemovedThroughTheirExtensionsAndStayReadable) {
-    const ZEFISpecObject_var owner = Watched("owner"), part = Watched("part"), kept = Watched("kept");
+    const ZEFISpecObject_var owner = Watched("owner"), part = Watched("part"),
+                             kept = Watched("kept");
     Access(owner)->SetSpecObject(Key("parts"), part);
     Access(part)->SetString(Key("label"), "still here");
     Delete(owner);
-    EXPECT_EQ(calls, (Calls{"remove owner 0", "remove part 0", "destroyed part", "destroyed owner"}));
+    EXPECT_EQ(calls,
+              (Calls{"remove owner 0", "remove part 0", "destroyed part", "destroyed owner"}));
     EXPECT_TRUE(part->IsNull());
     EXPECT_EQ(Access(part)->GetString("label"), "still here");
 
@@ -243,8 +246,9 @@ TEST(FeatureCatalog, OpensWithoutASessionAndGoesWithOne) {
     EXPECT_EQ(boolean->GetStrings("values"), (ZEFListValZEFUnicodeString{"false", "true"}));
 
     static Calls order;
-    AddCallback(container.Get(), container.Get(), ZEFSpecContStream::EvtRemoveContainer(),
-                [&](const ZEFEventCall&) { order.push_back(boolean->IsNull() ? "late" : "event"); });
+    AddCallback(
+        container.Get(), container.Get(), ZEFSpecContStream::EvtRemoveContainer(),
+        [&](const ZEFEventCall&) { order.push_back(boolean->IsNull() ? "late" : "event"); });
     ZEFKezCallOnSessionDestruction([] { order.push_back("rank 9"); }, 9);
     ZEFKezCallOnSessionDestruction([] { order.push_back("rank 1"); }, 1);
     ZEFSession::Start();
@@ -259,12 +263,14 @@ TEST(FeatureCatalog, IsRefusedWithTheLineOfItsFault) {
     const ScratchDirectory scratch;
     ZEFSetEnv("ZEFFeatureCatalogPath", scratch.Path().c_str());
     ZEFErrorLog::EchoToStandardError(false);
-    for (const char* line : {"type B : Missing", "type A", "attribute size text", "attribute x blob",
-                             "value size many", "value size 1 2", "value \"size", "colour red"}) {
+    for (const char* line :
+         {"type B : Missing", "type A", "attribute size text", "attribute x blob",
+          "value size many", "value size 1 2", "value \"size", "colour red"}) {
         scratch.Write("Bad.feat", std::string("type A\n attribute size integer # fine\n") + line);
         ZEFErrorLog::Clear();
         EXPECT_FALSE(ZEFFelStartupFinder::LocateRootContainer("Bad.feat")) << line;
-        EXPECT_NE(ZEFErrorLog::Entries().at(0).text.find("Bad.feat:3: "), std::string::npos) << line;
+        EXPECT_NE(ZEFErrorLog::Entries().at(0).text.find("Bad.feat:3: "), std::string::npos)
+            << line;
     }
 }
 

@@ -35,11 +35,13 @@ public:
     // startup, named after it with "Type" added, declares the attributes:
     //
     //     NewFeature("Pad", {{.name = "Height", .kind = TCKind::Double, .typeName = "LENGTH"}});
-    ZEFISpecObject_var NewFeature(const ZEFUnicodeString& name, const std::vector<ZEFAttributeDeclaration>& attributes = {});
+    ZEFISpecObject_var NewFeature(const ZEFUnicodeString& name,
+                                  const std::vector<ZEFAttributeDeclaration>& attributes = {});
 
     // A fatherless feature of a type of "Literals.feat" or of an open document. Any other name
     // becomes a startup without attributes.
-    ZEFISpecObject_var NewFeatureOfType(const ZEFUnicodeString& type, const ZEFUnicodeString& name = {});
+    ZEFISpecObject_var NewFeatureOfType(const ZEFUnicodeString& type,
+                                        const ZEFUnicodeString& name = {});
 
     // Puts a parameter into the root's parameter set, and answers it.
     ZEFIDruParm_var Publish(const ZEFIDruParm_var& parameter);

@@ -8,8 +8,11 @@
 namespace {
 
 TEST(Context, ReadsARealOnlyWhenItIsTheWholeText) {
-    const struct { const char* text; std::optional<double> number; } cases[] = {
-        {"3.5", 3.5}, {" -1e3 \t", -1000}, {"", {}}, {"  ", {}}, {"3.5abc", {}}, {"3_2", {}}, {"3_2abc", {}}};
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {{"3.5", 3.5},   {" -1e3 \t", -1000}, {"", {}},      {"  ", {}},
+                 {"3.5abc", {}}, {"3_2", {}},         {"3_2abc", {}}};
     for (const auto read : {ZEFDruContext::AtoR, ZEFDruContext::Convert}) {
         for (const auto& [text, number] : cases) {
             double value = 99;
@@ -22,7 +25,10 @@ TEST(Context, ReadsARealOnlyWhenItIsTheWholeText) {
 }
 
 TEST(Context, WritesSixDecimalsAtMost) {
-    const struct { double value; const char* text; } cases[] = {{0.1234567, "0.123457"}, {100, "100"}, {-0.5, "-0.5"}, {0, "0"}};
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.1234567, "0.123457"}, {100, "100"}, {-0.5, "-0.5"}, {0, "0"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(ZEFDruContext::RtoA(value), text);
 }
 

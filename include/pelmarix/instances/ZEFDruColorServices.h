@@ -12,9 +12,11 @@ public:
     ZEFDruColorServices() = delete;
 
     // The colour's name in lower case, else "#RRGGBB". A component above 255 counts as 255.
-    static void RGBToString(std::uint32_t red, std::uint32_t green, std::uint32_t blue, ZEFUnicodeString& text);
+    static void RGBToString(std::uint32_t red, std::uint32_t green, std::uint32_t blue,
+                            ZEFUnicodeString& text);
 
     // Reads a name in any case, "red,green,blue" in decimal, or "#RRGGBB". Decimal components are
     // not held to 255, and one that does not fit is the largest that does. What is not read is 0.
-    static void StringToRGB(std::uint32_t& red, std::uint32_t& green, std::uint32_t& blue, const ZEFUnicodeString& text);
+    static void StringToRGB(std::uint32_t& red, std::uint32_t& green, std::uint32_t& blue,
+                            const ZEFUnicodeString& text);
 };

@@ -18,7 +18,8 @@ public:
     // Here a feature has no variable name, path or role: the texts are empty.
     virtual ZEFUnicodeString GetVariableName() const;
     virtual void SetVariableName(const ZEFUnicodeString& name);
-    virtual ZEFUnicodeString Pathname(ZEFUnicodeString& localName, const ZEFIParmPublisher_var& publisher) const;
+    virtual ZEFUnicodeString Pathname(ZEFUnicodeString& localName,
+                                      const ZEFIParmPublisher_var& publisher) const;
     virtual ZEFUnicodeString Function() const;
 
 protected:

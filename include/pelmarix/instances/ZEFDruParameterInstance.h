@@ -8,7 +8,8 @@ class PELMARIX_EXPORT ZEFDruParameterInstance : public ZEFDruInstanceAdapter {
     ZEF_DECLARE_CLASS(ZEFDruParameterInstance)
 
 public:
-    explicit ZEFDruParameterInstance(ZEFUnicodeString typeName = {}, ZEFUnicodeString valueText = {});
+    explicit ZEFDruParameterInstance(ZEFUnicodeString typeName = {},
+                                     ZEFUnicodeString valueText = {});
 
     // A null parameter gives two empty texts.
     static ZEFIInstance_var createParameterInstance(const ZEFIDruParm_var& parameter);

@@ -20,7 +20,9 @@ using ZEFListValZEFAttributeInfos = ZEFListOf<ZEFAttributeInfos>;
 // The options of an instance test. Their meaning is the test library's.
 class PELMARIX_EXPORT ZEFPmxPublisherTesterContext {
 public:
-    explicit ZEFPmxPublisherTesterContext(bool first = true, bool second = true, bool third = true, bool fourth = true, const ZEFListValZEFUnicodeString* textList = nullptr)
+    explicit ZEFPmxPublisherTesterContext(bool first = true, bool second = true, bool third = true,
+                                          bool fourth = true,
+                                          const ZEFListValZEFUnicodeString* textList = nullptr)
         : switches{first, second, third, fourth}, texts(textList) {}
     ZEFPmxPublisherTesterContext(const ZEFPmxPublisherTesterContext&) = default;
     ZEFPmxPublisherTesterContext& operator=(const ZEFPmxPublisherTesterContext&) = default;
@@ -46,8 +48,12 @@ public:
 
     ZEFPmxPublisherTester() = delete;
 
-    static ZEFDru::Boolean TestPublisher(const ZEFIParmPublisher_var& publisher, int option, std::uint32_t flags);
-    static ZEFDru::Boolean TestInstance(const ZEFIInstance_var& instance, const ZEFListValZEFAttributeInfos* attributes, std::uint32_t flags, const ZEFPmxPublisherTesterContext* context);
+    static ZEFDru::Boolean TestPublisher(const ZEFIParmPublisher_var& publisher, int option,
+                                         std::uint32_t flags);
+    static ZEFDru::Boolean TestInstance(const ZEFIInstance_var& instance,
+                                        const ZEFListValZEFAttributeInfos* attributes,
+                                        std::uint32_t flags,
+                                        const ZEFPmxPublisherTesterContext* context);
     static ZEFDru::Boolean TestUserInfo(const ZEFIAllowUserInfo_var& userInfo);
 
     // What the checks have reported so far.
