@@ -144,6 +144,7 @@ bool ClassRecord::IsExtended() const {
 // and by the bases above it, not what a subclass offers anew.
 void ClassRecord::BuildRoutes() const {
     _routes.clear();
+    _ranks.clear();
     std::vector<ConditionDescription> conditions;
     for (const ClassRecord* level = this; level; level = level->BaseRecord()) {
         if (const auto* attached = ClassRegistry::Get().AttachedTo(level->_name)) {
@@ -162,17 +163,17 @@ void ClassRecord::AddRoutes(const ClassRecord& provider, const ClassRecord* exte
                             const std::vector<ConditionDescription>& conditions) const {
     for (const Answer& answer : provider._answers) {
         const std::uint32_t slot = ClassRegistry::Get().SlotOf(*answer.interfaceRecord);
-        if (slot >= _routes.size()) _routes.resize(slot + 1);
-        if (_routes[slot].exists) continue;
+        if (slot >= _ranks.size()) _ranks.resize(slot + 1);
+        if (_ranks[slot] != 0) continue;
 
         const auto nearest = std::find_if(conditions.begin(), conditions.end(), [&](const auto& c) {
             return c.interfaceMeta == answer.interfaceRecord;
         });
-        _routes[slot] = {.extension = extension,
+        _routes.push_back({.extension = extension,
                          .makeAdapter = answer.makeAdapter,
                          .condition = nearest == conditions.end() ? nullptr : nearest->holds,
-                         .adapterKey = answer.adapterKey,
-                         .exists = true};
+                         .adapterKey = answer.adapterKey});
+        _ranks[slot] = static_cast<std::uint16_t>(_routes.size());
     }
 }
 

@@ -1,3 +1,4 @@
+#include <platform/component/ScopeExit.h>
 #include <platform/resources/Environment.h>
 #include <platform/resources/Files.h>
 #include <platform/text/Pieces.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -22,9 +22,13 @@ namespace {
 constexpr int kNoFile = -1;
 constexpr int kMaxDrafts = 1000;
 constexpr int kMaxLinks = 40;
-constexpr std::size_t kBlockSize = 16384;
+constexpr std::size_t kMaxTransfer = 1 << 20;
 
 #ifdef _WIN32
+
+int OpenToRead(const fs::path& path) {
+    return _wopen(path.c_str(), O_RDONLY | O_BINARY);
+}
 
 int OpenNew(const fs::path& path) {
     return _wopen(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY, S_IREAD | S_IWRITE);
@@ -39,6 +43,10 @@ bool MoveOver(const fs::path& source, const fs::path& target) {
 }
 
 #else
+
+int OpenToRead(const fs::path& path) {
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
 
 int OpenNew(const fs::path& path) {
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -64,9 +72,26 @@ int OpenDraft(const fs::path& target, fs::path& draft) {
     return kNoFile;
 }
 
+// The size is only a guess: the file may be changing.
+std::optional<std::string> ReadAll(int file, std::size_t size) {
+    std::string bytes(size + 1, '\0');  // One more, to meet the end without growing.
+    for (std::size_t filled = 0;;) {
+        if (filled == bytes.size()) bytes.resize(2 * filled);
+        const auto room = static_cast<unsigned>(std::min(bytes.size() - filled, kMaxTransfer));
+        const auto count = read(file, bytes.data() + filled, room);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) {
+            bytes.resize(filled);
+            return bytes;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+}
+
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const auto size = static_cast<unsigned>(std::min(bytes.size(), 64 * kBlockSize));
+        const auto size = static_cast<unsigned>(std::min(bytes.size(), kMaxTransfer));
         const auto written = write(file, bytes.data(), size);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
@@ -164,15 +189,12 @@ std::optional<std::string> ZEFGetRealPath(std::string_view path) {
 
 std::optional<std::string> ZEFReadFile(std::string_view path) {
     const fs::path native = ZEFNativePath(path);
-    if (std::error_code error; !fs::is_regular_file(native, error)) return std::nullopt;
-
-    std::ifstream file(native, std::ios::binary);
-    std::string bytes;
-    char block[kBlockSize];
-    while (file.read(block, sizeof block) || file.gcount() > 0)
-        bytes.append(block, static_cast<std::size_t>(file.gcount()));
-    if (file.bad() || !file.eof()) return std::nullopt;
-    return bytes;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(native, error);  // Fails unless it is a regular file.
+    const int file = error ? kNoFile : OpenToRead(native);
+    if (file == kNoFile) return std::nullopt;
+    const ZEFScopeExit closeFile([file] { close(file); });
+    return ReadAll(file, size);
 }
 
 HRESULT ZEFSaveFile(std::string_view path, std::string_view bytes) {

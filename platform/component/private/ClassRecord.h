@@ -16,7 +16,6 @@ struct Route {
     registration::AdapterFactory makeAdapter = nullptr;
     registration::ConditionFunction condition = nullptr;
     std::uint32_t adapterKey = 0;
-    bool exists = false;
 };
 
 // Grows with each registration, which puts every table out of date.
@@ -32,7 +31,7 @@ public:
     const Route* RouteTo(ZEFIID interfaceId) const {
         if (_routesGeneration != registrationGeneration) BuildRoutes();
         const std::uint32_t slot = Of(interfaceId.MetaObject())._slot;
-        return slot < _routes.size() && _routes[slot].exists ? &_routes[slot] : nullptr;
+        return slot < _ranks.size() && _ranks[slot] != 0 ? &_routes[_ranks[slot] - 1] : nullptr;
     }
 
     // Null unless the class is an extension or was registered as creatable.
@@ -66,6 +65,7 @@ private:
     mutable std::uint32_t _slot = 0;  // As an interface, its place in the tables; 0 for none yet.
     mutable std::uint32_t _routesGeneration = 0;
     mutable std::vector<Route> _routes;
+    mutable std::vector<std::uint16_t> _ranks;  // By slot: which route, from 1; 0 for none.
 };
 
 }  // namespace zef
