@@ -59,7 +59,8 @@ public:
 
     // ZEFIDruMagnitude, answered by the registry's magnitude of the same name.
     ZEFIDruMKSUnit_var MKS() const override {
-        return IsKindOf(this, DruMagnitudeStr) ? Magnitude()->MKS() : ZEFDruBaseType::MKS();
+        if (!IsKindOf(this, DruMagnitudeStr)) return ZEFDruBaseType::MKS();
+        return ZEFIDruType_var(Magnitude())->MKS();
     }
     double Epsilon() const { return Magnitude()->Epsilon(); }
     const ZEFListValZEFBaseUnknown_var* Units() const { return Magnitude()->Units(); }

@@ -45,7 +45,8 @@ public:
 private:
     ZEFITechnoLinkableParameters_var Root() const {
         const ZEFDocument* const document = ZEFSysDynamicCast<ZEFDocument>(this);
-        ZEF_ASSERT_AS(document, "pDoc && opTechnoLink");
+        // A file can give a feature or a container the type name of a document.
+        if (!ZEF_CHECK_AS(document, "pDoc && opTechnoLink") || !document) return nullptr;
         const ZEFICompoundContainer_var compound = document->GetCompoundContainer();
         if (!compound) return nullptr;
 

@@ -11,6 +11,7 @@
 #include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/features/StartUps.h>
 #include <platform/features/ZEFFelSUHandler.h>
+#include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/features/ZEFISpecObject.h>
 #include <platform/features/ZEFSpecObjServices.h>
 #include <platform/knowledge/ZEFGlobalFunctions.h>
@@ -192,11 +193,16 @@ template class ProxyOf<ZEFUnicodeString>;
 
 }  // namespace zef
 
-void ZEFProxyDimensionParm::SynchronizeWithTarget(const ZEFIDruParm_var& target) {
+bool ZEFProxyDimensionParm::CanKeep(const ZEFIDruType_var& type) {
     const ZEFIDruType_var magnitude = ZEFDruTypeDico::GetBasicType(DruMagnitudeKind);
     ZEF_ASSERT(magnitude);
+    return type && type->IsaKindOf(magnitude) &&
+           (!ZEFAnswers<ZEFISpecAttrAccess>(type) || ZEFDruTypeDico::FindType(type->Name()));
+}
+
+void ZEFProxyDimensionParm::SynchronizeWithTarget(const ZEFIDruParm_var& target) {
     const ZEFIDruType_var type = target->Type();
-    if (!type || !type->IsaKindOf(magnitude)) {
+    if (!CanKeep(type)) {
         ZEF_LOG("DRU_DIMENSION_PROXY_NOT_POINTING_DIMENSION_PARAMETER", Error,
                 "Dimension proxy synchronized on a parameter which is not a dimension parameter.");
         return;

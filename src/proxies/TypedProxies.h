@@ -75,6 +75,10 @@ public:
                           const ZEFIContainer_var& container, const ZEFIDruType_var& magnitude)
         : ZEFProxyDoubleParm(target, attribute, container), _type(magnitude) {}
 
+    // False for what is no magnitude, and for one that only a document defines: that has no unit,
+    // and a stream that named it could not be read again.
+    static bool CanKeep(const ZEFIDruType_var& type);
+
     ZEFIDruType_var Type() const override { return _type; }
     void SynchronizeWithTarget(const ZEFIDruParm_var& target) override;
     ZEFHandle<ZEFDruUsrAny> GetLocalValue() const override;

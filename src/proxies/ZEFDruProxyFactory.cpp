@@ -52,7 +52,7 @@ ZEFHandle<ZEFProxyBaseParm> Construct(const ZEFIDruParm_var& parameter, const ZE
     if (type->IsaBoolean()) return ZEFMake<ZEFProxyBooleanParm>(target, attribute, container);
     if (type->IsaReal()) return ZEFMake<ZEFProxyDoubleParm>(target, attribute, container);
     if (type->IsaString()) return ZEFMake<ZEFProxyStringParm>(target, attribute, container);
-    if (type->IsaKindOf(ZEFDruContext::DimensionType))
+    if (ZEFProxyDimensionParm::CanKeep(type))
         return ZEFMake<ZEFProxyDimensionParm>(target, attribute, container, type);
     if (type->IsaKindOf(ZEFDruContext::EnumType))
         return ZEFMake<ZEFProxyEnumereParm>(target, attribute, container, type);

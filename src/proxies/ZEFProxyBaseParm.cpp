@@ -41,6 +41,8 @@ HRESULT ZEFProxyBaseParm::GetTarget(ZEFIID interfaceId, void** target, bool load
 
 void ZEFProxyBaseParm::GetTargetParm(ZEFIDruParm_var& target, bool load) {
     target = ZEFGetProxyTarget<ZEFIDruParm>(this, load);
+    // Only a damaged link leads to a proxy, and from there it may lead back.
+    if (ZEFSysDynamicCast<ZEFProxyBaseParm>(target.Get())) target.Reset();
     if (target && !IsNull()) FollowTarget(target);
 }
 

@@ -51,7 +51,11 @@ ZEFISpecAttrKey_var ZEFDruGetOrAddKey(const ZEFBaseUnknown* object, const ZEFUni
 
 ZEFUnicodeString ZEFDruGetTypeAsProperty(const ZEFBaseUnknown* object) {
     const ZEFIProperty_var properties = object;
-    return properties ? properties->GetProperty(kTypeProperty).GetString() : ZEFUnicodeString();
+    if (!properties) return {};
+
+    // A file may put a NUL into it. The name ends there, as it would in the stream of a proxy.
+    const ZEFUnicodeString name = properties->GetProperty(kTypeProperty).GetString();
+    return name.View().find('\0') == std::string_view::npos ? name : name.CastToCharPtr();
 }
 
 void ZEFDruSetTypeAsProperty(const ZEFBaseUnknown* object, const ZEFUnicodeString& typeName) {

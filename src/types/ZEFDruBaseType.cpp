@@ -17,6 +17,8 @@ ZEFIDruType_var ZEFDruBaseType::GetValueType() const {
 }
 
 ZEFIDruMKSUnit_var ZEFDruBaseType::MKS() const {
+    // The root of the magnitudes has no dimension, and a file can make it a parameter's type.
+    if (Name() == DruMagnitudeStr) return nullptr;
     if (const ZEFIDruMagnitude_var magnitude = this) return magnitude->MKS();
     if (IsaKindOf(DruRealStr)) return ZEFDruMKSUnit::CreateScalarMKS();
     return ZEFDruMKSUnit::CreateDimensionlessMKS(false);

@@ -209,6 +209,11 @@ TEST_F(TechnoLinksTest, DocumentsHandEverythingToTheirRoot) {
     }
 }
 
+TEST_F(TechnoLinksTest, AFeatureWithTheTypeNameOfADocumentFindsNothing) {
+    AddToPart("Width", 1);
+    EXPECT_FALSE(Named(NewFeatureOfType("ZEFPart"), "Width"));
+}
+
 TEST_F(TechnoLinksTest, AnIdentifierFindsEvenAnUnpublishedParameterOfAPart) {
     TestDocument owner("ZEFPart");
     const ZEFISpecObject_var top = NewRootIn(owner, "ZEFPrtCont", "MechanicalPart");

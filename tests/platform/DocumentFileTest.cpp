@@ -264,6 +264,18 @@ TEST_F(DocumentFile, TakesNoLinkIntoACatalogueWhichItCouldNotKeep) {
     EXPECT_EQ(Access(Make())->SetSpecObject(Key("source"), StartUp("Real")), E_INVALIDARG);
 }
 
+TEST_F(DocumentFile, IsNotSavedOnceItHasMoreIdentifiersThanAFileMay) {
+    std::string bytes = ReadWholeFile(path);
+    const std::string type(document->GetType().View());
+    bytes.replace(bytes.find(type) + type.size(), 4, "\xff\xff\xff\x7f");
+    ZEFDocumentServices::Close(*document);
+
+    const ZEFDocument_var full = Open(scratch.Write("full", Resealed(bytes)));
+    EXPECT_EQ(ZEFDocumentServices::Save(*full), S_OK);
+    Named(full, "part")->Instanciate("last", full->GetRootContainer());
+    EXPECT_EQ(ZEFDocumentServices::Save(*full), E_FAIL);
+}
+
 TEST_F(DocumentFile, IsRefusedWhenDamagedOrNewer) {
     const std::string bytes = ReadWholeFile(path);
     std::string changed = bytes;

@@ -3,6 +3,7 @@
 #include <pelmarix/values/ZEFDruUsrAny.h>
 #include <platform/component/ZEFObject.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
+#include <platform/features/ZEFIProperty.h>
 #include <platform/structure/VersionManagement.h>
 
 #include <string>
@@ -127,6 +128,37 @@ TEST_F(ProxyTest, RefusesAnUnknownMagnitudeAndSurvivesAWrongOne) {
     MakeColour(source);
     EXPECT_EQ(Read(proxy, head + CharArray("Colour\0"s))->GetLocalValue()->AsReal(), 2);
     EXPECT_EQ(ZEFErrorLog::Entries("DRU_PROXY_DIMENSION_TYPE_CORRUPTED").size(), 1u);
+}
+
+TEST_F(ProxyTest, AnswersFromItsCopyWhenADamagedLinkLeadsToItself) {
+    const Proxy proxy = MakeProxy(factory->CreateInteger("P", 7), container);
+    const auto bytesOf = [&](const ZEFKezLink& link) {
+        return std::string(ZEFStreamArea(link.ToBytes(document.Get())).View());
+    };
+    const std::string link = bytesOf(proxy->GetTargetLink());
+    std::string bytes = Written(proxy);
+    const ZEFStreamArea damaged(
+        bytes.replace(bytes.find(link), link.size(), bytesOf(ZEFKezLink::To(proxy))));
+    ASSERT_EQ(proxy->UnStream(&damaged), S_OK);
+
+    Reload();
+    OnlyProxy()->Valuate(8);
+    EXPECT_EQ(OnlyProxy()->Show(), "7");
+    EXPECT_EQ(OnlyProxy()->Pathname(), "P");
+}
+
+TEST_F(ProxyTest, IsSavedWithNoMagnitudeThatItCouldNotReadAgain) {
+    const ZEFISpecObject_var wobble = ZEFSpecCreateStartUp(
+        source.container, {"Wobble", ZEFFelInternalLocateStartupForLiteral("Magnitude", true)});
+    const ZEFIProxyFactory_var withoutUnit = wobble->Instanciate("P", source.container);
+    ZEFIProxyObject* refused = nullptr;
+    EXPECT_EQ(withoutUnit->CreateProxy(container, &refused), E_NOTIMPL);
+
+    const ZEFIProperty_var damaged = source.NewFeatureOfType("Magnitude");
+    damaged->SetProperty("DruType", ZEFVutAny(ZEFUnicodeString("AN\0LE"s)));
+    MakeProxy(damaged, container);
+    Reload();
+    EXPECT_EQ(OnlyProxy()->Type()->Name(), "AN");
 }
 
 }  // namespace

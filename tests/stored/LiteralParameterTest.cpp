@@ -104,6 +104,12 @@ TEST_F(LiteralParameter, BearsWhateverTypeNameAFileRecords) {
     EXPECT_TRUE(ZEFIDruParm_var(copy)->Value());
 }
 
+TEST_F(LiteralParameter, HasNoDimensionWhenAFileRecordsNoMagnitude) {
+    for (const char* type : {"", "Magnitude"})
+        EXPECT_FALSE(ZEFIDruMKS_var(MagnitudeRecordedAs(type))->GetMKS()) << type;
+    EXPECT_FALSE(ZEFIDruType_var(MagnitudeRecordedAs("")->GetStartUp())->MKS());
+}
+
 TEST_F(LiteralParameter, AgreesOnlyToItsOwnDimension) {
     const ZEFIDruMKS_var length = width;
     const ZEFIDruMKSUnit_var seconds = factory->CreateDimensionVector(ZEFIDruMKSUnit::kSecond, 1);

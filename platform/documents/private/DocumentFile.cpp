@@ -61,6 +61,9 @@ bool FileHoldsDocument(const ZEFUnicodeString& path, const std::string& identity
 }
 
 ZEFOctets WriteDocumentFile(const Document& document) {
+    if (document.Id().lastIdentifier >= DocId::kIdentifierLimit)
+        throw FileError("it has too many identifiers");
+
     ByteWriter bytes = Heading(document.Id().Identity());
     bytes.Text(document.GetType());
     bytes.Unsigned(document.Id().lastIdentifier);
