@@ -6,10 +6,13 @@
 
 #include <pelmarix/dictionary/ZEFDruVocabulary.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
+#include <pelmarix/stored/ZEFDruNewLittServices.h>
+#include <platform/features/FeatureNames.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
 #include <platform/knowledge/ZEFIAllowUserInfo.h>
 #include <platform/knowledge/ZEFIDruType.h>
 #include <platform/knowledge/ZEFIDynamicAttributes.h>
+#include <platform/knowledge/ZEFIObjectRightsManager.h>
 #include <platform/knowledge/ZEFIParmManipulator.h>
 #include <platform/knowledge/ZEFIParmTolerance.h>
 #include <platform/knowledge/ZEFIType.h>
@@ -29,12 +32,28 @@ using Document = ZEFParameterDocument;
 using BoundKind = ZEFIParmManipulator::BoundKind;
 
 // Names that mean something to the engine and are in no seed.
-constexpr const char* kOtherTypes[] = {
-    "ObjectType", "List",       "ListType",        "Date",       "DesignTable",
-    "MILLIMETER", "MASS",       "length",          "Parameter",  "__FeatureUnit__",
-    "ZEFPrtCont", "ZEFProduct", "Parametres_type", "ASMPRODUCT", "ZEFCatalog"};
-constexpr const char* kOtherAttributes[] = {"",           "is_proxy",    "DruDynamicType",
-                                            "MaxNbSteps", "ListOfSteps", "RightsOnObject"};
+constexpr const char* kOtherTypes[] = {"ObjectType",
+                                       "List",
+                                       "ListType",
+                                       "Date",
+                                       "DesignTable",
+                                       "MILLIMETER",
+                                       "MASS",
+                                       "length",
+                                       "Parameter",
+                                       "__FeatureUnit__",
+                                       "ZEFPrtCont",
+                                       "ZEFProduct",
+                                       "Parametres_type",
+                                       "ASMPRODUCT",
+                                       "ZEFCatalog",
+                                       "ZEFPart",
+                                       "ZEFDruRuse",
+                                       "ZEFTXORuleBase",
+                                       "ZEFQFLRefRefParameters",
+                                       "ZEFSpecObject"};
+constexpr const char* kOtherAttributes[] = {"",           "is_proxy",    "brokenStamp",
+                                            "MaxNbSteps", "ListOfSteps", "MeasureType"};
 
 // The counted texts that a mutation puts in the place of others.
 std::vector<std::string> words;
@@ -71,7 +90,9 @@ void AddPart(const Document& document) {
     document.Root()->Append(part);
     ZEFIParmPublisher_var(part)->Append(document.Factory()->CreateReal({}, 1));
     ZEFIDynamicAttributes_var(part)->Add("Extra", ZEFParmDictionary::AngleType, nullptr);
-    ZEFIDynamicAttributes_var(part)->AddTypeSupport(ZEFParmDictionary::FeatureType);
+    ZEFIDynamicAttributes_var(part)->AddTypeSupport(ZEFParmDictionary::ListType);
+    using Rights = ZEFIObjectRightsManager;
+    ZEFHandle<Rights>(part)->SetRight(Rights::kFullAccess, Rights::ZEFProtectionType::ByKey, "key");
     ZEFIAllowUserInfo_var(part)->SetURL("here", "site", 0);
 }
 
@@ -79,7 +100,23 @@ void AddStandIns(const Document& document) {
     const ZEFIDruParmFactory_var factory = document.Factory();
     NewProxy(document.Publish(factory->CreateInteger("Width", 3)), document);
     document.Root()->Append(factory->CreateRelativeParameter("Width"));
+    for (const auto& [name, path] : {std::pair("Here", "There"), std::pair("There", "Here")}) {
+        const ZEFISpecObject_var relative = factory->CreateRelativeParameter(path);
+        ZEFFelSetName(relative, name);
+        document.Root()->Append(relative);
+    }
     factory->CreateDeletedFeature(ZEFParmDictionary::LengthType, "Gone");
+}
+
+void AddTypedAttribute(const Document& document) {
+    const ZEFISpecObject_var pad =
+        NewFeature(ContainerOf(document), "Pad", "Pad.1",
+                   {{"Height", TCKind::Double}, {"Seen", TCKind::Reference}});
+    ZEFIDruParm_var height;
+    ZEFDruGetTypedParm(pad.Get(), "Height", ZEFParmDictionary::LengthType.Get(), height);
+    height->Rename("Depth");
+    ZEFDru_SetSpecObject(pad, "Seen", height);
+    NewProxy(height, document);
 }
 
 void AddRelation(const Document& document) {
@@ -89,7 +126,7 @@ void AddRelation(const Document& document) {
     const auto relation = FakeRelation::Create(
         ContainerOf(document), {document.Factory()->CreateReal("Input", 2)}, {output, height});
     output->SetRelation(relation);
-    height->SetRelation(relation);
+    ZEFDruSetValuator(height.Get(), relation.Get());
 }
 
 void AddCopies(const Document& document) {
@@ -114,6 +151,17 @@ std::string_view NextText(std::string_view file, std::size_t from) {
             return file.substr(from, kLengthSize + text.size());
     }
     return {};
+}
+
+// A type or an attribute is renamed only if all its mentions are.
+void SwapText(std::string& file, std::size_t from, const std::string& word, bool everywhere) {
+    const std::string text(NextText(file, from));
+    if (text.empty()) return;
+    for (auto place = file.find(text, everywhere ? 0 : from); place != std::string::npos;
+         place = file.find(text, place + word.size())) {
+        file.replace(place, text.size(), word);
+        if (!everywhere) return;
+    }
 }
 
 void LearnWords(const std::vector<std::string>& files) {
@@ -145,7 +193,8 @@ std::vector<std::string> Seeds() {
         add([&](const Document& document) { AddStored(document, kind); });
         add([&](const Document& document) { AddAttribute(document, kind); });
     }
-    for (const auto fill : {AddPart, AddStandIns, AddRelation, AddCopies}) add(fill);
+    for (const auto fill : {AddPart, AddStandIns, AddTypedAttribute, AddRelation, AddCopies})
+        add(fill);
     const ZEFIDruParm_var target = TargetsIn(OpenSource()).front();
     add([&](const Document& document) { NewProxy(target, document); });
     LearnWords(seeds);
@@ -158,25 +207,30 @@ void Try(std::string_view input) {
 
 }  // namespace fuzz
 
-// A blind mutation that changes the size of a file hardly ever leaves it readable. So one in three
-// swaps a name for another, and one in three keeps the size.
+// A blind mutation hardly ever leaves a file readable. So most swap a name for another, change a
+// few bytes in place, or make one byte a small number such as a kind or an identifier.
 extern "C" [[gnu::visibility("default")]] std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data,
                                                                               std::size_t size,
                                                                               std::size_t capacity,
                                                                               unsigned seed) {
-    std::minstd_rand random(seed);
-    const auto way = random() % 3;
-    if (way == 0 || size == 0) return LLVMFuzzerMutate(data, size, capacity);
-
+    if (size == 0) return LLVMFuzzerMutate(data, size, capacity);
+    std::mt19937 random(seed);
     const std::size_t place = random() % size;
-    std::string file(data, data + size);
-    const std::string_view text = fuzz::NextText(file, place);
-    if (way == 1 || text.empty()) {
-        const std::size_t width = std::min<std::size_t>(1 + random() % 8, size - place);
-        LLVMFuzzerMutate(data + place, width, width);
-        return size;
+    switch (random() % 8) {
+        case 0:
+            return LLVMFuzzerMutate(data, size, capacity);
+        case 1: {
+            const std::size_t width = std::min<std::size_t>(1 + random() % 8, size - place);
+            LLVMFuzzerMutate(data + place, width, width);
+            return size;
+        }
+        case 2:
+        case 3:
+            data[place] = random() % 2 ? random() % 32 : data[place] + random() % 5 - 2;
+            return size;
+        default:
+            std::string file(data, data + size);
+            fuzz::SwapText(file, place, fuzz::words[random() % fuzz::words.size()], random() % 2);
+            return file.copy(reinterpret_cast<char*>(data), capacity);
     }
-    file.replace(text.data() - file.data(), text.size(),
-                 fuzz::words[random() % fuzz::words.size()]);
-    return file.copy(reinterpret_cast<char*>(data), capacity);
 }

@@ -4,7 +4,10 @@
 #include "fuzz/Samples.h"
 
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
+#include <pelmarix/instances/ZEFDruParameterInstance.h>
 #include <pelmarix/services/ZEFDruParmServices.h>
+#include <pelmarix/stored/ZEFDruNewLittServices.h>
+#include <pelmarix/stored/ZEFDruValuateParameter.h>
 #include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/diagnostics/ZEFError.h>
 #include <platform/documents/LifeCycleObject.h>
@@ -19,14 +22,19 @@
 #include <platform/knowledge/ZEFIDruType.h>
 #include <platform/knowledge/ZEFIDruUnit.h>
 #include <platform/knowledge/ZEFIDynamicAttributes.h>
+#include <platform/knowledge/ZEFIEnumere.h>
 #include <platform/knowledge/ZEFIEnumereType.h>
 #include <platform/knowledge/ZEFIInstance.h>
+#include <platform/knowledge/ZEFIObjectRightsManager.h>
+#include <platform/knowledge/ZEFIParmAsStored.h>
 #include <platform/knowledge/ZEFIParmManipulator.h>
 #include <platform/knowledge/ZEFIParmTolerance.h>
 #include <platform/knowledge/ZEFIParmValuator.h>
 #include <platform/knowledge/ZEFIRelativeParameter.h>
+#include <platform/knowledge/ZEFISpecUpdate.h>
 #include <platform/knowledge/ZEFIValue.h>
 #include <platform/structure/ZEFITechnoLinkableParameters.h>
+#include <platform/text/ZEFTime.h>
 
 // Runs statements that an exception of the engine's may cut short.
 #define ATTEMPT(...) ZEFCatchErrors([&] { return __VA_ARGS__, S_OK; })
@@ -37,10 +45,12 @@ namespace {
 using FacetType = ZEFIDruMKS::FacetType;
 using Services = ZEFDruParmServices;
 
-// The members of all containers, each feature followed by its attributes.
+// The document, its containers and their members, each feature followed by its attributes.
 ZEFListValZEFBaseUnknown_var ObjectsOf(const ZEFParameterDocument& document) {
-    ZEFListValZEFBaseUnknown_var objects;
-    for (const ZEFIContainer_var container : ZEFInit_var(document.Document())->GetRootObjects())
+    const auto containers = ZEFInit_var(document.Document())->GetRootObjects();
+    ZEFListValZEFBaseUnknown_var objects = containers;
+    objects.Append(ZEFBaseUnknown_var(document.Document()));
+    for (const ZEFIContainer_var container : containers)
         for (const auto& member : ZEFKezBaseListMembers(container, ZEFBaseUnknown::ClassName())) {
             objects.Append(member);
             ZEFListValZEFISpecAttrKey_var keys;
@@ -85,7 +95,14 @@ void ReadParameter(const ZEFIDruParm_var& parameter, const ZEFIParmPublisher_var
     ATTEMPT(ZEFDruValueServices::GetUnitSymbolOfParm(parameter));
     ATTEMPT(ZEFDruValueServices::CompareParametersValues(parameter, parameter, ~0U));
     ATTEMPT(ReadType(parameter->Type()), ReadValue(parameter->Value()));
+    ATTEMPT(ZEFDruParameterInstance::createParameterInstance(parameter)->GetValue("Value"));
+    ATTEMPT(Services::CanHideParameter(parameter), ZEFDru_GetFather(parameter));
+    ATTEMPT(Services::IsUnitConsistentWithParm(parameter, ZEFParmDictionary::FindUnit("INCH")));
     if (const ZEFIDruMKS_var facets = parameter) ReadFacets(*facets);
+    if (const ZEFIValue_var value = parameter) ATTEMPT(value->AsString(), value->AsDate());
+    if (ZEFListValZEFUnicodeString texts; const ZEFIEnumere_var enumeration = parameter)
+        ATTEMPT(enumeration->GetEnumValues(&texts), enumeration->LocateValue("dark"));
+    if (const ZEFISpecUpdate_var attribute = parameter) ATTEMPT(attribute->Update(nullptr));
     if (const ZEFIParmTolerance_var tolerance = parameter)
         ATTEMPT(tolerance->Exist(), tolerance->GetMinimumTolerance(),
                 tolerance->GetMaximumTolerance());
@@ -100,6 +117,7 @@ void ReadInstance(const ZEFIInstance_var& instance) {
         if (description) ATTEMPT(description->List(&attributes, true));
     for (const ZEFAttributeInfos& attribute : attributes)
         ATTEMPT(instance->GetValue(attribute.Name())->Show());
+    ATTEMPT(instance->IsSupporting(ZEFParmDictionary::FeatureType));
 }
 
 void Read(const ZEFBaseUnknown_var& object, const ZEFIParmPublisher_var& root) {
@@ -107,11 +125,17 @@ void Read(const ZEFBaseUnknown_var& object, const ZEFIParmPublisher_var& root) {
     if (const ZEFIInstance_var instance = object) ReadInstance(instance);
     if (const ZEFIAlias_var alias = object) ATTEMPT(alias->GetAlias());
     if (const ZEFIAllowUserInfo_var info = object)
-        ATTEMPT(info->GetComment(), info->GetURL("site"), info->GetNameOfURL("here"));
+        ATTEMPT(info->GetComment(), info->GetURLs(), info->GetURL("site"),
+                info->GetNameOfURL("here"));
     if (const ZEFISpecObject_var feature = object)
         ATTEMPT(feature->GetDisplayName(), Services::GetLinkStatus(feature), feature->Update());
     if (const ZEFIProxyObject_var proxy = object)
         ATTEMPT(proxy->IsSynchronized(), proxy->Synchronize());
+    ZEFListValZEFBaseUnknown_var found;
+    ATTEMPT(ZEFDruListParameters(object.Get(), kDruComponentParameters | kDruAttributeParameters,
+                                 found));
+    ATTEMPT(ZEFDru_GetAllChildren1(object, ZEFIDruParm::ClassName(), found));
+    ATTEMPT(ZEFDruValueServices::MainType(object), Services::GetLiteralsRoot(object));
     ZEFListValZEFISpecObject_var children;
     if (const ZEFIParmPublisher_var publisher = object)
         ATTEMPT(publisher->GetAllChildren(ZEFIDruParm::ClassName(), children));
@@ -124,12 +148,18 @@ void Read(const ZEFBaseUnknown_var& object, const ZEFIParmPublisher_var& root) {
 
 void ChangeParameter(const ZEFIDruParm_var& parameter, const ZEFParameterDocument& document) {
     ATTEMPT(document.Factory()->CopyParameter(parameter, true));
+    ATTEMPT(ZEFDruValueServices::SetFacet(parameter, document.Find("New")));
     ATTEMPT(ZEFParmDictionary::GetVolatileFactory()->CopyParameter(parameter, false));
     ATTEMPT(NewProxy(parameter, document)->Show());
     ATTEMPT(parameter->CreateManipulator()->SetStep(2));
+    ATTEMPT(parameter->SetManipulator(document.Factory()->CreateParmManipulator()));
     ATTEMPT(parameter->Valuate("12mm"), parameter->Valuate("dark"));
     ATTEMPT(parameter->Valuate(2.5), parameter->Valuate(2), parameter->Valuate(false));
+    ATTEMPT(ZEFDruValuateParameter(parameter.Get(), &*parameter->Value(), kDruCheckOnly));
+    if (const ZEFIParmAsStored_var stored = parameter) ATTEMPT(stored->ValuateStored(12));
     ATTEMPT(parameter->Valuate(parameter->Value()), parameter->Unset());
+    ATTEMPT(ZEFDruTranstypeParameter(parameter.Get(), ZEFParmDictionary::AngleType.Get()));
+    ATTEMPT(ZEFDruSetValuator(parameter.Get(), nullptr), parameter->SetInternalRole("Role"));
     ATTEMPT(parameter->Rename("Renamed"), parameter->SetHidden(true));
     if (const ZEFIParmTolerance_var tolerance = parameter)
         ATTEMPT(tolerance->SetMaximumTolerance(1), tolerance->Suppress());
@@ -138,10 +168,13 @@ void ChangeParameter(const ZEFIDruParm_var& parameter, const ZEFParameterDocumen
 void Change(const ZEFBaseUnknown_var& object, const ZEFParameterDocument& document) {
     if (const ZEFIDruParm_var parameter = object) ChangeParameter(parameter, document);
     if (const ZEFIAllowUserInfo_var info = object)
-        ATTEMPT(info->SetComment("new"), info->SetURL("there", "other", 0), info->RemoveURL(1));
+        ATTEMPT(info->SetComment("new"), info->SetURL("there", "other", 0), info->RemoveURL(1),
+                info->RemoveURLByName("site"));
     if (const ZEFIDynamicAttributes_var attributes = object)
         ATTEMPT(attributes->Add("Added", ZEFParmDictionary::LengthType, nullptr),
                 attributes->Rename("Extra", "Other"), attributes->Remove("Other"));
+    if (const ZEFIObjectRightsManager_var rights = object)
+        ATTEMPT(rights->SetRight(rights->kFullAccess, {}, "key"));
 }
 
 }  // namespace
@@ -170,7 +203,8 @@ void Exercise(const ZEFParameterDocument& document) {
     const ZEFUnicodeString path = Scratch().Path("exercised");
     const HRESULT saved = document.SaveAs(path);
     document.Close();
-    ZEF_ASSERT_AS(FAILED(saved) || ZEFParameterDocument::Open(path), "what is saved opens again");
+    if (ZEFUnicodeString reason; SUCCEEDED(saved) && !ZEFParameterDocument::Open(path, &reason))
+        ZEFFatalError(reason.View(), __FILE__, __LINE__);
 }
 
 }  // namespace fuzz

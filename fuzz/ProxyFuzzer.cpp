@@ -1,18 +1,15 @@
-// The streams of proxies. The input is the choice of a class, the choice of whether the target's
-// document is open, and the stream.
+// The streams of proxies. The input is the choice of a sound proxy to replace, the choice of
+// whether the target's document is open, and the stream.
 #include "fuzz/Exercise.h"
 #include "fuzz/Fuzzer.h"
 #include "fuzz/Samples.h"
-
-#include <pelmarix/proxies/ZEFProxyBaseParm.h>
-#include <platform/component/ZEFObject.h>
+#include "platform/documents/private/Bytes.h"
 
 namespace fuzz {
 namespace {
 
 // A document that holds one proxy, cut open where its stream is.
 struct Sample {
-    std::string className;
     std::string before;
     std::string stream;
     std::string after;
@@ -20,45 +17,36 @@ struct Sample {
 
 std::vector<Sample> samples;
 
-Sample SampleOf(const ZEFIDruParm_var& target) {
-    const auto document = ZEFParameterDocument::New();
-    const ZEFHandle<ZEFProxyBaseParm> proxy = NewProxy(target, document);
-    ZEFStreamArea area;
-    proxy->Stream(area);
-    const std::string run = Counted(area.View());
-    const std::string content = ContentOf(document);
-    const std::size_t place = content.find(run);
-    return {proxy->IsA(), content.substr(0, place), std::string(area.View()),
-            content.substr(place + run.size())};
-}
-
-void ReadOverASoundProxy(const Sample& sample, std::string_view stream) {
-    const ZEFHandle<ZEFProxyBaseParm> proxy = ZEFCreateClassInstance(sample.className);
-    const ZEFStreamArea sound(sample.stream);
-    const ZEFStreamArea given(stream);
-    ZEF_ASSERT(SUCCEEDED(proxy->UnStream(&sound)));
-    const ZEFUnicodeString shown = proxy->Show();
-    if (FAILED(proxy->UnStream(&given)))
-        ZEF_ASSERT_AS(proxy->Show() == shown, "a refused stream leaves the old value");
+Sample SampleOf(const ZEFIDruParm_var& target, const ZEFParameterDocument& document) {
+    const std::string className = Counted(NewProxy(target, document).Identity()->IsA());
+    const std::string content = RepeatableContentOf(document, 'p');
+    const std::size_t start = content.find(className) + className.size();
+    const std::string stream(
+        zef::AsChars(zef::ByteReader(zef::AsBytes(content).subspan(start)).Run()));
+    return {content.substr(0, start), stream, content.substr(start + Counted(stream).size())};
 }
 
 }  // namespace
 
 std::vector<std::string> Seeds() {
-    std::vector<std::string> seeds;
-    for (const ZEFIDruParm_var& target : TargetsIn(OpenSource())) {
-        const auto rank = static_cast<char>(samples.size());
-        samples.push_back(SampleOf(target));
-        for (const char open : {'\0', '\1'})
-            seeds.push_back(std::string{rank, open} + samples.back().stream);
+    for (const ZEFIDruParm_var& target : TargetsIn(OpenSource()))
+        samples.push_back(SampleOf(target, ZEFParameterDocument::New()));
+    for (const Kind& kind : kKinds) {
+        const auto own = ZEFParameterDocument::New();
+        samples.push_back(
+            SampleOf(own.Factory()->CreateFromText(TypeIn(own, kind.type), "Own", kind.text), own));
     }
+
+    std::vector<std::string> seeds;
+    for (std::size_t rank = 0; rank < samples.size(); ++rank)
+        for (const char open : {'\0', '\1'})
+            seeds.push_back(std::string{static_cast<char>(rank), open} + samples[rank].stream);
     return seeds;
 }
 
 void Try(std::string_view input) {
     const Sample& sample = samples[TakeChoice(input, samples.size())];
     if (TakeChoice(input, 2) == 1) OpenSource();
-    ReadOverASoundProxy(sample, input);
     if (const auto document = OpenContent(sample.before + Counted(input) + sample.after))
         Exercise(document);
 }

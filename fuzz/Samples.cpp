@@ -4,6 +4,7 @@
 #include "platform/documents/private/Bytes.h"
 
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
+#include <platform/documents/ZEFKezMember.h>
 #include <platform/features/StartUps.h>
 #include <platform/features/ZEFIProxyFactory.h>
 #include <platform/features/ZEFISpecAttrAccess.h>
@@ -27,12 +28,7 @@ std::string SourceContent() {
         attributes.push_back({.name = type, .kind = attribute, .typeName = type});
     }
     source.Root()->Append(NewFeature(ContainerOf(source), "Block", "Block.1", attributes));
-
-    ZEFUnicodeString identity;
-    source.Document()->GetDocId()->GetIdentifier(identity);
-    const std::size_t size = identity.View().size();
-    std::string content = ContentOf(source);
-    return content.replace(content.find(identity.View()), size, size, 's');
+    return RepeatableContentOf(source, 's');
 }
 
 }  // namespace
@@ -88,10 +84,25 @@ std::vector<ZEFIDruParm_var> TargetsIn(const ZEFParameterDocument& source) {
 }
 
 std::string ContentOf(const ZEFParameterDocument& document) {
-    ZEF_ASSERT(SUCCEEDED(document.SaveAs(Scratch().Path("saved"))));
+    ZEF_ASSERT(SUCCEEDED(document.SaveAs(Scratch().Path("opened"))));
     document.Close();
-    const std::string file = Scratch().Read("saved");
+    const std::string file = Scratch().Read("opened");
     return file.substr(0, file.size() - sizeof(std::uint32_t));
+}
+
+std::string RepeatableContentOf(const ZEFParameterDocument& document, char mark) {
+    ZEFUnicodeString identity;
+    document.Document()->GetDocId()->GetIdentifier(identity);
+    zef::ByteWriter serial;
+    serial.Wide(ZEFHandle<ZEFKezMember>(document.Root())->GetSerial());
+    const std::string_view upperHalf = zef::AsChars(serial.Bytes()).substr(sizeof(std::uint32_t));
+
+    std::string content = ContentOf(document);
+    for (const std::string_view random : {identity.View(), upperHalf})
+        for (auto place = content.find(random); place != std::string::npos;
+             place = content.find(random, place + random.size()))
+            content.replace(place, random.size(), random.size(), mark);
+    return content;
 }
 
 ZEFParameterDocument OpenContent(std::string_view content) {

@@ -38,13 +38,16 @@ ZEFISpecObject_var NewFeature(const ZEFIContainer_var& container, const ZEFUnico
 ZEFIDruParm_var AttributeOf(const ZEFBaseUnknown_var& feature, const ZEFUnicodeString& name);
 ZEFIDruParm_var NewProxy(const ZEFIDruParm_var& target, const ZEFParameterDocument& document);
 
-// A saved document with a stored parameter and an attribute of each kind, for proxies to follow. It
-// has the same identity in every process, so the inputs that link to it can be kept.
+// A saved document with a stored parameter and an attribute of each kind, for proxies to follow.
 ZEFParameterDocument OpenSource();
 std::vector<ZEFIDruParm_var> TargetsIn(const ZEFParameterDocument& source);
 
 // Saves and closes a document, and answers its file without the checksum.
 std::string ContentOf(const ZEFParameterDocument& document);
+
+// The same, with runs of the mark in place of what is random in a new document. An input that links
+// to it then means the same in every process.
+std::string RepeatableContentOf(const ZEFParameterDocument& document, char mark);
 
 // Gives such a content the right checksum, and opens it. Empty when it is refused.
 ZEFParameterDocument OpenContent(std::string_view content);

@@ -6,6 +6,7 @@
 #include <pelmarix/dictionary/ZEFDruStringToMksValue.h>
 #include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/errors/ZEFPmxErrorManager.h>
+#include <pelmarix/instances/ZEFDruParameterInstance.h>
 #include <pelmarix/units/ZEFDruDecodeValue.h>
 #include <pelmarix/values/ZEFDruValueServices.h>
 #include <platform/knowledge/ZEFIDruType.h>
@@ -126,6 +127,7 @@ void Try(std::string_view input) {
         Valuate(*parameter, constraint, [&] { parameter->Valuate(text); });
         Valuate(*parameter, constraint, [&] { parameter->ValuateReal(text); });
     }
+    ZEFDruParameterInstance(kind.type, text).GetValue("Value");
     TryServices(text);
     if (units) magnitude->SetCurrentUnit(magnitude->StorageUnit());
 }
