@@ -170,9 +170,9 @@ void ClassRecord::AddRoutes(const ClassRecord& provider, const ClassRecord* exte
             return c.interfaceMeta == answer.interfaceRecord;
         });
         _routes.push_back({.extension = extension,
-                         .makeAdapter = answer.makeAdapter,
-                         .condition = nearest == conditions.end() ? nullptr : nearest->holds,
-                         .adapterKey = answer.adapterKey});
+                           .makeAdapter = answer.makeAdapter,
+                           .condition = nearest == conditions.end() ? nullptr : nearest->holds,
+                           .adapterKey = answer.adapterKey});
         _ranks[slot] = static_cast<std::uint16_t>(_routes.size());
     }
 }

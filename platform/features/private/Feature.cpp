@@ -133,7 +133,8 @@ void Feature::SetName(ZEFUnicodeString name) {
     Assign(&Feature::_name, std::move(name));
 }
 
-auto Feature::PlaceOfProperty(const ZEFUnicodeString& name) const -> std::vector<NamedValue>::const_iterator {
+auto Feature::PlaceOfProperty(const ZEFUnicodeString& name) const
+    -> std::vector<NamedValue>::const_iterator {
     return std::partition_point(_properties.begin(), _properties.end(),
                                 [&](const NamedValue& property) { return property.name < name; });
 }
