@@ -40,7 +40,11 @@ function(pelmarix_add_library target)
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_compile_definitions(${target} PRIVATE ZEF_FRAMEWORK="${arg_NAME}")
     target_precompile_headers(${target} PRIVATE ${standardHeaders})
-    set_target_properties(${target} PROPERTIES EXPORT_NAME ${arg_NAME} INSTALL_RPATH $ORIGIN)
+
+    # The libraries sit side by side in the build too. The path that CMake would give them there ends
+    # in an empty entry, which has every start search the working directory.
+    set_target_properties(${target} PROPERTIES
+        EXPORT_NAME ${arg_NAME} INSTALL_RPATH $ORIGIN BUILD_WITH_INSTALL_RPATH ON)
 
     if(WIN32)
         set_target_properties(${target} PROPERTIES PREFIX "")
