@@ -83,9 +83,8 @@ int DecimalsForUnit(int decimals) {
     return leftToUnit ? ZEFIDruUnit::kDefaultDecimals : ZEFIDruUnit::kZeroDecimals;
 }
 
-HRESULT DisplayMagnitude(Subject& subject, const Configuration& configuration,
-                         ZEFUnicodeString& text) {
-    const ZEFIDruMagnitude_var magnitude = subject.type;
+HRESULT DisplayMagnitude(Subject& subject, const ZEFIDruMagnitude_var& magnitude,
+                         const Configuration& configuration, ZEFUnicodeString& text) {
     if (!magnitude) return E_UNEXPECTED;
 
     // A bare value is shown with the decimals of the parameter that holds it.
@@ -210,8 +209,14 @@ HRESULT DisplayValue(Subject& subject, const Configuration& configuration, ZEFUn
     if (!subject.value) return E_FAIL;
     if (!subject.type) return E_UNEXPECTED;
 
+    // A typed value has its magnitude at hand, which spares the query.
+    const ZEFDruUsrAny* const typedValue = ZEFDruUsrAny::From(subject.value);
+    if (typedValue && typedValue->Magnitude() == subject.type)
+        return DisplayMagnitude(subject, typedValue->Magnitude(), configuration, text);
+
     const ZEFDruKind kind = ZEFDruGetKind(subject.type);
-    if (kind == DruMagnitudeKind) return DisplayMagnitude(subject, configuration, text);
+    if (kind == DruMagnitudeKind)
+        return DisplayMagnitude(subject, subject.type, configuration, text);
     if (kind == DruRealKind) return DisplayReal(subject, configuration, text);
     if (configuration.ShowReal) return E_FAIL;
 

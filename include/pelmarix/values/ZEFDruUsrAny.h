@@ -70,6 +70,9 @@ public:
 
     ZEFDruKind Kind() const { return _kind; }
 
+    // Empty unless the type is a magnitude.
+    const ZEFIDruMagnitude_var& Magnitude() const { return _magnitude; }
+
     ZEFUnicodeString Show() const override;
     ZEFIDruType_var Type() const override { return _type; }
     int AsInteger() const override;
