@@ -16,7 +16,7 @@ HRESULT ZEFVutTextFileReader::ReadLine(std::string& line) {
 
     const std::size_t end = std::min(_content->find('\n', _position), _content->size());
     line.assign(*_content, _position, end - _position);
-    std::erase(line, '\r');
+    if (line.find('\r') != std::string::npos) std::erase(line, '\r');  // Searching is faster.
     _position = end + 1;
     return S_OK;
 }

@@ -6,9 +6,12 @@
 
 // The text without the given characters at either end.
 inline std::string_view ZEFTrim(std::string_view text, std::string_view characters = " \t") {
-    const std::size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(characters) + 1 - first);
+    const auto goes = [&](char c) {
+        return std::count(characters.begin(), characters.end(), c) != 0;
+    };
+    while (!text.empty() && goes(text.front())) text.remove_prefix(1);
+    while (!text.empty() && goes(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 // Calls `visit` with each piece between separators that is not empty.

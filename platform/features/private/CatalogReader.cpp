@@ -39,7 +39,7 @@ public:
     std::string_view Next() {
         if (AtEnd()) throw FileError("the line ends too soon");
         const bool quoted = _rest.front() == '"';
-        const std::size_t end = quoted ? _rest.find('"', 1) : _rest.find_first_of(" \t#");
+        const std::size_t end = quoted ? _rest.find('"', 1) : WordLength();
         if (quoted && end == std::string_view::npos) throw FileError("a quote is not closed");
         const std::string_view word = quoted ? _rest.substr(1, end - 1) : _rest.substr(0, end);
         _rest.remove_prefix(word.size() + (quoted ? 2 : 0));
@@ -63,8 +63,16 @@ public:
     }
 
 private:
+    static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+    std::size_t WordLength() const {
+        std::size_t length = 0;
+        while (length < _rest.size() && !IsBlank(_rest[length]) && _rest[length] != '#') ++length;
+        return length;
+    }
+
     void SkipBlanks() {
-        _rest.remove_prefix(std::min(_rest.find_first_not_of(" \t"), _rest.size()));
+        while (!_rest.empty() && IsBlank(_rest.front())) _rest.remove_prefix(1);
     }
 
     std::string_view _rest;

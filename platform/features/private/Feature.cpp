@@ -50,6 +50,12 @@ Feature::RareParts& Feature::MakeRare() {
     return *_rare;
 }
 
+ZEFUnicodeString Feature::ResourceFile() const {
+    for (const Feature* type = &Type(); type; type = type->Parent())
+        if (const auto& file = type->Rare().resourceFile) return *file;
+    return {};
+}
+
 ZEFHandle<Feature> Feature::MakeStartUp(const Document& document, const Feature* superType,
                                         const ZEFStartUpDeclaration& declaration) {
     const bool hasOwnLiteral = declaration.literalKind != TCKind::None;
@@ -61,7 +67,7 @@ ZEFHandle<Feature> Feature::MakeStartUp(const Document& document, const Feature*
     auto startUp = MakeLateTyped<Feature>(ZEFMetaClass::LateType(declaration.name.View(), base),
                                           superType, declaration.name, true);
     if (hasOwnLiteral) startUp->_literalKind = declaration.literalKind;
-    if (!declaration.resourceFile.IsNull())
+    if (declaration.resourceFile != startUp->ResourceFile())
         startUp->MakeRare().resourceFile = declaration.resourceFile;
     return startUp;
 }

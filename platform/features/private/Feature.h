@@ -45,7 +45,7 @@ public:
     bool IsStartUp() const { return _isStartUp; }
     Feature* Parent() const { return _parent.Get(); }  // Its startup, or a startup's super type.
     const Feature& Type() const { return _isStartUp ? *this : *_parent; }
-    ZEFUnicodeString ResourceFile() const { return Type().Rare().resourceFile; }
+    ZEFUnicodeString ResourceFile() const;
     const ZEFUnicodeString& Name() const { return _name; }
     void SetName(ZEFUnicodeString name);
     ZEFUnicodeString NumberedName(const ZEFUnicodeString& base) const;
@@ -138,7 +138,7 @@ private:
         std::vector<ZEFHandle<ZEFSpecNewLitt>> views;
         std::vector<InObject> inObjects;
         ZEFListValZEFBaseUnknown_var extensions;
-        ZEFUnicodeString resourceFile;
+        std::optional<ZEFUnicodeString> resourceFile;  // Unless it is that of the super type.
     };
 
     // The other side of a change of an attribute's values.
