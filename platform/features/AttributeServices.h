@@ -1,4 +1,4 @@
-// What an attribute carries beside its value, and helpers that read any attribute. A feature is
+// What an attribute carries beside its value, and functions that read any attribute. A feature is
 // given by any of its faces. With a null or foreign key, readers answer nothing and writers
 // E_INVALIDARG.
 #pragma once
