@@ -65,6 +65,13 @@ public:
         return interfaceRecord._slot;
     }
 
+    // Extensions of one base can meet on a component, and each needs adapters of its own.
+    std::uint32_t InheritedAdapterKey(const ClassRecord& extension, std::uint32_t keyInBase) {
+        std::uint32_t& key = _inheritedAdapterKeys[{extension._faceKey, keyInBase}];
+        if (key == 0) key = ++_lastFaceKey;
+        return key;
+    }
+
     std::vector<std::string> Supporting(ZEFIID interfaceId) {
         std::set<std::string> names;
         for (const auto& [name, record] : _classes)
@@ -131,6 +138,7 @@ private:
 
     std::unordered_map<std::string_view, const ClassRecord*> _identifiers;
     std::unordered_map<std::string, Attachments> _attachments;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> _inheritedAdapterKeys;
     std::uint32_t _lastSlot = 0;
     std::uint32_t _lastFaceKey = 0;
 };
@@ -169,10 +177,13 @@ void ClassRecord::AddRoutes(const ClassRecord& provider, const ClassRecord* exte
         const auto nearest = std::find_if(conditions.begin(), conditions.end(), [&](const auto& c) {
             return c.interfaceMeta == answer.interfaceRecord;
         });
+        std::uint32_t adapterKey = answer.adapterKey;
+        if (answer.makeAdapter && extension && extension != &provider)
+            adapterKey = ClassRegistry::Get().InheritedAdapterKey(*extension, adapterKey);
         _routes.push_back({.extension = extension,
                            .makeAdapter = answer.makeAdapter,
                            .condition = nearest == conditions.end() ? nullptr : nearest->holds,
-                           .adapterKey = answer.adapterKey});
+                           .adapterKey = adapterKey});
         _ranks[slot] = static_cast<std::uint16_t>(_routes.size());
     }
 }

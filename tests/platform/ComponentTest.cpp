@@ -97,6 +97,21 @@ public:
 ZEF_REGISTER(Implementation<DeskLamp, Lamp>());
 ZEF_REGISTER(StatelessExtension<DeskLampMaker>("DeskLamp").Adapts<ZEFICreateInstance>());
 
+class WallSwitch : public ZEFBaseUnknown {
+    ZEF_DECLARE_CLASS(WallSwitch)
+
+public:
+    static bool Toggle() { return true; }
+};
+
+class Rocker : public WallSwitch {
+    ZEF_DECLARE_CLASS(Rocker)
+};
+
+class PullCord : public WallSwitch {
+    ZEF_DECLARE_CLASS(PullCord)
+};
+
 ZEFHandle<Lamp> LitLamp() {
     auto lamp = ZEFMake<Lamp>();
     lamp->lit = true;
@@ -145,6 +160,17 @@ TEST(Component, LaterExtensionReplacesAnInterfaceOfTheClass) {
     EXPECT_TRUE(ISwitch_var(&deskLamp)->Toggle());
     ZEF_REGISTER(CodeExtension<StuckSwitch, ISwitch>("Lamp"));
     EXPECT_STREQ(ISwitch_var(&deskLamp)->GetImpl(1)->IsA(), "StuckSwitch");
+}
+
+TEST(Component, LaterExtensionReplacesOneThatInheritsTheSameAdapter) {
+    ZEF_REGISTER(Implementation<WallSwitch>().Adapts<ISwitch>());
+    ZEF_REGISTER(CodeExtension<Rocker, WallSwitch>("Hall"));
+    const auto hall = ZEFMake<ZEFObject>("Hall");
+    const ISwitch_var first = hall;
+
+    ZEF_REGISTER(CodeExtension<PullCord, WallSwitch>("Hall"));
+    EXPECT_STREQ(ISwitch_var(hall)->GetImpl(1)->IsA(), "PullCord");
+    EXPECT_STREQ(first->GetImpl(1)->IsA(), "Rocker");
 }
 
 TEST(Component, StateChangeBreaksACycleThroughAnExtension) {
