@@ -79,7 +79,7 @@ public:
         return static_cast<int>(std::erase_if(_items, matches));
     }
 
-    // Keeps the first of each run of equals, in order.
+    // Of equal elements the first stays, in its place.
     void RemoveDuplicates() {
         std::vector<T> all = std::exchange(_items, {});
         if constexpr (std::is_default_constructible_v<std::hash<T>>) {
