@@ -1,6 +1,8 @@
 #include "tests/support/Scratch.h"
 
 #include <pelmarix/dictionary/ZEFDruStringToMksValue.h>
+#include <pelmarix/errors/Exceptions.h>
+#include <pelmarix/errors/Messages.h>
 #include <pelmarix/errors/ZEFDruErrorMKS.h>
 #include <pelmarix/errors/ZEFDruParseError.h>
 #include <pelmarix/errors/ZEFTXOEventHideShowParameter.h>
@@ -53,7 +55,8 @@ TEST(ErrorRecords, CloneKeepsClassAndCheckCode) {
 TEST(ParseErrors, TakeTheirWordingFromTheCatalogue) {
     EXPECT_EQ(ZEFDruParseError("oops", 3, false).errmsg(), "Warning at line 3: oops");
     EXPECT_EQ(ZEFDruParseError("oops", 3, true).errtitle(), "Syntax error");
-    EXPECT_EQ(ZEFDruAssignMKS("Scalar", "m").ToString(),
+    const ZEFDruAssignMKS assigned("Scalar", "m");
+    EXPECT_EQ(assigned.ToString(),
               "A value of dimension Dimensionless is assigned where m is expected.");
     EXPECT_EQ(ZEFDruAssignMKS("s", "m", "hypot").ToString(),
               "The function hypot is given a value of dimension s where m is expected.");
@@ -61,15 +64,29 @@ TEST(ParseErrors, TakeTheirWordingFromTheCatalogue) {
     const ZEFDruCompareMKS mismatch("s", "+", "m");
     EXPECT_EQ(mismatch.ToString(),
               "Warning at line 0: The operation + cannot combine the dimensions s and m.");
-    EXPECT_EQ(mismatch.GetParseError()->errmsg(), "Warning at line 0: " + mismatch.ToString());
-    EXPECT_EQ(mismatch.GetSeverity(), Severity::Warning);
+    const ZEFDruErrorMKS* const both[] = {&assigned, &mismatch};
+    for (const ZEFDruErrorMKS* error : both) {
+        EXPECT_EQ(error->GetParseError()->errmsg(), "Warning at line 0: " + error->ToString());
+        EXPECT_EQ(error->GetSeverity(), Severity::Warning);
+        EXPECT_STREQ(error->GetErrorType(), "ZEFTXOError");
+    }
 }
 
-TEST(ParseErrors, MarksBeyondTheParametersBecomeEmpty) {
+TEST(CatalogueTexts, MarksBeyondTheParametersBecomeEmpty) {
     const ScratchDirectory scratch;
-    scratch.Write("ZEFDruErrors.msg", "ParseError = {1}{3}{9}{2}");
+    scratch.Write("ZEFDruErrors.msg",
+                  "ParseError = {1}{3}{9}{2}\n"
+                  "ParseWarning = {1}\n"
+                  "ZEFDruCompareMKS = {1}{2}{3}{4}\n"
+                  "ZEFDruBadUnit = unit {1}{2}\n"
+                  "ZEFDruConstObject = constant{1}\n");
     ZEFSetEnv("ZEFMsgCatalogPath", scratch.Path().c_str());
+    EXPECT_EQ(ZEFGetNlsString("ZEFDruErrors", "ZEFDruConstObject"), "constant");
+    EXPECT_EQ(ZEFGetNlsString("NoSuchCatalogue", "ParseError"), "");
     EXPECT_EQ(ZEFDruParseError("oops", 3, true).errmsg(), "oops3");
+    EXPECT_EQ(ZEFDruCompareMKS("s", "+", "m").ToString(), "+sm");
+    EXPECT_EQ(ZEFDruBadUnit("x").GetMessageText(), "unit x");
+    EXPECT_EQ(ZEFDruConstObject().GetMessageText(), "constant");
 }
 
 TEST(ParseErrors, EachCopyOfAnExceptionOwnsItsParseErrorOrNone) {
@@ -89,7 +106,8 @@ TEST(StringToMksValue, ReadsANumberInTheUnitOfASymbol) {
     ZEFDruGlobalFunctions::InitializeLiteralsEnvironment();
     double value = -1;
     double tolerance = -1;
-    EXPECT_EQ(ZEFDruStringToMksValue("nothing", "12", value, &tolerance), E_FAIL);
+    EXPECT_EQ(ZEFDruStringToMksValue("MILLIMETER", "12", value, &tolerance), E_FAIL)
+        << "a name is no symbol";
     EXPECT_EQ(value, -1);
     EXPECT_EQ(tolerance, -1);
 
