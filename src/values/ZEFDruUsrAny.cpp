@@ -168,8 +168,10 @@ HRESULT ZEFDruUsrAny::AsStored(double& value) const {
             value = std::get<double>(_content);
             return S_OK;
         case DruDateKind:
+            value = static_cast<double>(std::get<std::int64_t>(_content));
+            return S_OK;
         case DruIntegerKind:
-            value = AsInteger();
+            value = std::get<int>(_content);
             return S_OK;
         case DruBooleanKind:
             value = AsBoolean() ? 1 : 0;

@@ -186,6 +186,8 @@ ZEFDruVRC ZEFDruUsrAny::ValuateStored(double value, unsigned flags) {
         case DruMagnitudeKind:
             return StoreReal(value, flags);
         case DruDateKind:
+            if (std::isnan(value)) return Refused();
+            return Valuate(ZEFTime(zef::ToInteger<std::int64_t>(value)), flags);
         case DruIntegerKind:
             return std::isnan(value) ? Refused() : Valuate(zef::ToInteger(value), flags);
         case DruStringKind:
@@ -198,6 +200,9 @@ ZEFDruVRC ZEFDruUsrAny::ValuateStored(double value, unsigned flags) {
 ZEFDruVRC ZEFDruUsrAny::Valuate(const ZEFUnicodeString& text, unsigned flags) {
     switch (_kind) {
         case DruDateKind:
+            if (double number = 0; ZEFDruContext::Convert(text, number) && !std::isnan(number))
+                return Valuate(ZEFTime(zef::Saturate<std::int64_t>(number)), flags);
+            return ValuateReal(text, flags);
         case DruIntegerKind:
             if (double number = 0; ZEFDruContext::Convert(text, number) && !std::isnan(number))
                 return Valuate(ZEFSaturateToInt(number), flags);

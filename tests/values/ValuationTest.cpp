@@ -135,6 +135,19 @@ TEST_F(Valuation, ConvertsAnotherValueToItsOwnKind) {
     }
 }
 
+TEST_F(Valuation, ADateKeepsItsSecondsBeyond2038WhateverGivesThem) {
+    constexpr std::int64_t kYear2100 = 4102444800;
+    const ZEFIDruInst_var inputs[] = {values.Bind("4102444800"), values.Bind(4102444800.0),
+                                      values.Bind(ZEFTime(kYear2100))};
+    for (const ZEFIDruInst_var& input : inputs) {
+        ZEFDruUsrAny date{ZEFTime()};
+        EXPECT_EQ(date.Valuate(input.Get()).code, S_OK) << input->Show();
+        EXPECT_EQ(date.AsDate(), ZEFTime(kYear2100)) << input->Show();
+        EXPECT_EQ(date.AsStored(), static_cast<double>(kYear2100));
+        EXPECT_TRUE(date.Valuate(date.Show()).unchanged);
+    }
+}
+
 TEST_F(Valuation, RefusesAnInputThatItsKindCannotTake) {
     EXPECT_EQ(ZEFDruUsrAny(1.0).Valuate(true).code, E_FAIL);
     EXPECT_EQ(ZEFDruUsrAny(true).Valuate(1.0).code, E_FAIL);
