@@ -1,4 +1,5 @@
 #include "tests/platform/ModelerFixture.h"
+#include "tests/support/Allocations.h"
 
 #include <platform/documents/ZEFIDocEvents.h>
 #include <platform/features/FeatureNames.h>
@@ -121,6 +122,30 @@ TEST_F(Undo, LeavesADocumentThatLoadsWhenAComponentCannotComeBack) {
     ASSERT_EQ(ZEFDocumentServices::SaveAs(*document, scratch.Path("run")), S_OK);
     ZEFDocumentServices::Close(*document);
     EXPECT_TRUE(Open(scratch.Path("run")));
+}
+
+TEST_F(Undo, CostsWhatItChangesWhateverTheSizeOfTheDocument) {
+    if (!CanCountAllocations()) GTEST_SKIP();
+    const ZEFISpecAttrAccess_var edited = Make(), target = Make();
+    const auto editAndUndo = [&] {
+        InTransaction([&] {
+            edited->SetInteger(Key("count"), 5);
+            edited->SetSpecObject(Key("peers"), target);
+            ZEFWFelLiteral(edited.Get()).SetLiteralValue(kEdit, 2.0);
+        });
+        Transactions::Undo(*document);
+        Transactions::Redo(*document);
+        Transactions::Undo(*document);
+    };
+    editAndUndo();
+    const Allocations inASmallDocument = AllocationsDuring(editAndUndo);
+
+    // Many others point at the same target, which a search among them would meet.
+    for (int count = 0; count < 2000; ++count) Access(Make())->SetSpecObject(Key("peers"), target);
+    editAndUndo();
+    const Allocations inALargeOne = AllocationsDuring(editAndUndo);
+    EXPECT_LE(inALargeOne.count, inASmallDocument.count);
+    EXPECT_LE(inALargeOne.bytes, inASmallDocument.bytes);
 }
 
 TEST_F(Undo, PutsOutOfDateWhatWasBuiltFromTheUndoneValue) {
