@@ -49,16 +49,19 @@ bool Register(const ZEFBaseUnknown_var& library, const char* name) {
         if (addLibraryListener) addLibraryListener->AfterLoad(name);
     };
     if (addLibraryListener) addLibraryListener->BeforeLoad(name);
-    bool added = false;
     try {
-        added = AddContent(library);
+        // For an object that is no library, the listener is told under the same guard.
+        if (!AddContent(library)) {
+            tellAfter();
+            return false;
+        }
     } catch (const ZEFError::ThrowSmartPtr& error) {
         tellAfter();
         ReportLoadLibraryException(name, error);
         return false;
     }
     tellAfter();
-    return added;
+    return true;
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ TEST_F(FeatureTypes, SubTypesComeFromTheRegistryAndTheStartUpsEachOnce) {
     EXPECT_EQ(ZEFParmDictionary::RealType->ScanSubTypes(subTypes), S_OK);
     EXPECT_EQ(NamesOf(subTypes), (Texts{"Angular", "Integer", "Magnitude", "Zeta"}));
     EXPECT_EQ(ZEFIDruType_var(factory->CreateReal("R", 0))->ScanSubTypes(subTypes), E_FAIL);
+    const TestDocument catalogue("ZEFCatalog");
+    const ZEFIDruType_var listed =
+        ZEFSpecCreateStartUp(catalogue.container, {"Listed", ZEFDruTypeDico::FindSU("Real", true)});
+    EXPECT_EQ(listed->ScanSubTypes(subTypes), E_FAIL);
 }
 
 TEST(FeatureUnits, EveryUnitHasAStartUpThatActsAsIt) {

@@ -40,10 +40,14 @@ protected:
     }
 
     std::string loads;
+    bool failAfterLoad = false;
 
 private:
     void BeforeLoad(const char* library) override { loads += std::string("<") + library; }
-    void AfterLoad(const char*) override { loads += ">"; }
+    void AfterLoad(const char*) override {
+        loads += ">";
+        if (std::exchange(failAfterLoad, false)) ZEF_RAISE(InvalidType);
+    }
     HRESULT GetLibraryOf(const ZEFBaseUnknown_var&, ZEFUnicodeString&) override {
         return E_NOTIMPL;
     }
@@ -91,6 +95,14 @@ TEST_F(PlugIn, ANamedOneIsTriedOnceForEachStartOfTheLanguage) {
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
                 testing::StartsWith("> Loading Library  Good"));
     EXPECT_EQ(ZEFDruDictionary::GetNbLoadedLibrairies(), 2);
+}
+
+TEST_F(PlugIn, AListenerThatFailsOverWhatIsNoLibraryFailsThatLoadOnly) {
+    ZEFSetEnv("ZEFDevelopmentStage", "1");
+    failAfterLoad = true;
+    EXPECT_FALSE(ZEFParmDictionary::LoadLibrary("NoLibrary"));
+    EXPECT_EQ(loads, "<NoLibrary>>");
+    EXPECT_EQ(ZEFErrorLog::Entries(ZEFErrorLog::kAbnormalEnd).size(), 1u);
 }
 
 TEST_F(PlugIn, NoneLoadsNothingAndAllLoadsTypesFirstThenNothingMore) {

@@ -141,9 +141,10 @@ TEST(StartUp, BuildsTheTreeOfTheLanguage) {
 TEST(StartUp, GoesOnWithoutWhatTheCatalogueLacks) {
     const ScratchDirectory scratch;
     const ZEFUnicodeString catalogue = ReadWholeFile(DataDirectory() + "/catalogs/Literals.feat");
-    scratch.Write(
-        "Literals.feat",
-        catalogue.ReplaceAll("OptGenetic", "Other").ReplaceAll("DTLotusSheet", "Else").View());
+    scratch.Write("Literals.feat", catalogue.ReplaceAll("OptGenetic", "Other")
+                                       .ReplaceAll("DTLotusSheet", "Else")
+                                       .ReplaceAll("type Behaviour ", "type Conduct ")
+                                       .View());
     ZEFSetEnv("ZEFFeatureCatalogPath",
               (scratch.Path() + ';' + DataDirectory() + "/catalogs").c_str());
     ZEFSetEnv("ZEF_DRU_DEV", "1");
@@ -151,9 +152,13 @@ TEST(StartUp, GoesOnWithoutWhatTheCatalogueLacks) {
     testing::internal::CaptureStderr();
     ZEFParmDictionary::GetVolatileFactory();
     const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(report, HasSubstr("[E] can not retrieve su OptGenetic"));
-    EXPECT_THAT(report, HasSubstr("[E] can not retrieve type DTLotusSheet"));
-    EXPECT_FALSE(ZEFDRU_SPECKEY_popSize || ZEFDruContext::DTLotusSheetType);
+    // Each lookup reports once, in the order of the start-up.
+    EXPECT_EQ(report,
+              "[E] can not retrieve su DTLotusSheet\n[E] can not retrieve type DTLotusSheet\n"
+              "[E] can not retrieve su Behaviour\n[E] can not retrieve type Behaviour\n"
+              "[E] can not retrieve su OptGenetic\n");
+    EXPECT_FALSE(ZEFDRU_SPECKEY_popSize || ZEFDruContext::DTLotusSheetType ||
+                 ZEFDruContext::BehaviourType || ZEFDRU_SPECKEY_bhvmyEvent);
     EXPECT_TRUE(ZEFDRU_SPECKEY_Solved);
 }
 
