@@ -36,12 +36,15 @@ Texts Handles(bool filled) {
     ZEF_DRU_STORED_STARTUPS(CONTEXT)
     ZEF_PARM_TYPE_HANDLES(FACADE)
     ZEF_DRU_ATTRIBUTE_KEYS(KEY)
+    ZEF_DRU_RESERVED_KEYS(KEY)
     return names;
 }
 
 void ExpectStarted() {
-    EXPECT_EQ(Handles(false),
-              (Texts{"ZEFDruContext::ValidEntitiesTypes", "ZEFDruContext::TxoPatternType"}));
+    EXPECT_EQ(Handles(false), (Texts{"ZEFDruContext::ValidEntitiesTypes",
+                                     "ZEFDruContext::TxoPatternType", "ZEFDRU_SPECKEY_Rrights",
+                                     "ZEFDRU_SPECKEY_cstresult", "ZEFDRU_SPECKEY_cstsever",
+                                     "ZEFDRU_SPECKEY_ListSize", "ZEFDRU_SPECKEY_Operation"}));
     EXPECT_EQ(Handles(true).size(), 73u + 12 + 121);
     ZEFListValZEFIType_var standard;
     TypeDictionary()->ListTypesForPackage("Standard", standard, false);
