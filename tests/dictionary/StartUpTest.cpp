@@ -22,7 +22,6 @@
 namespace {
 
 using Engine = ZEFDruRelationFeatureFactory;
-using testing::HasSubstr;
 
 // The names of the handles and keys that are filled, or of those that are not.
 Texts Handles(bool filled) {
