@@ -1,3 +1,5 @@
+#include "tests/support/CommaLocale.h"
+
 #include <pelmarix/dictionary/ZEFDruRelationFeatureFactory.h>
 #include <pelmarix/types/ZEFDruContext.h>
 
@@ -22,6 +24,27 @@ TEST(Context, ReadsARealOnlyWhenItIsTheWholeText) {
     }
     EXPECT_EQ(ZEFDruContext::AtoI(" -12.7mm"), -12);
     EXPECT_EQ(ZEFDruContext::AtoI("mm"), 0);
+}
+
+// What people type in a locale with a decimal comma is read with either separator, and a point
+// stays a point where the locale has one.
+TEST(Context, ReadsAndWritesTheLocalesComma) {
+    double value = 99;
+    EXPECT_FALSE(ZEFDruContext::Convert("2,5", value));
+    EXPECT_EQ(value, 0);
+
+    const CommaLocale locale;
+    if (!locale) GTEST_SKIP();
+    for (const auto read : {ZEFDruContext::AtoR, ZEFDruContext::Convert}) {
+        for (const char* text : {"2.5", "2,5", " 2,5 \t"}) {
+            value = 99;
+            EXPECT_TRUE(read(text, value)) << text;
+            EXPECT_EQ(value, 2.5) << text;
+        }
+        EXPECT_FALSE(read("2,5,0", value));
+    }
+    EXPECT_EQ(ZEFDruContext::RtoA(2.5), "2,5");
+    EXPECT_EQ(ZEFDruContext::RtoA(3), "3");
 }
 
 TEST(Context, WritesSixDecimalsAtMost) {

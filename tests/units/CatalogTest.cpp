@@ -177,6 +177,15 @@ TEST_F(CatalogLoad, AChangedDigitStopsItAndAddedBlanksDoNot) {
 }
 
 TEST_F(CatalogLoad, NeedsItsSearchPathAndItsFiles) {
+    // The sum leaves the layout out and closes with the byte 255.
+    const struct {
+        const char* content;
+        const char* sum;
+    } cases[] = {{" \n\t\n", "check sum : 16777472 ;"}, {"a \r\n", "check sum : 29557089 ;"}};
+    for (const auto& [content, sum] : cases) {
+        scratch.Write("ZEFDruUnits", content);
+        EXPECT_DEATH(Magnitude("LENGTH"), sum);
+    }
     ZEFSetEnv("ZEFFeatureCatalogPath", scratch.Path().c_str());
     EXPECT_DEATH(Magnitude("LENGTH"), "AssertionFailed:checkSum == iCheckSum");
     ZEFSetEnv("ZEFFeatureCatalogPath", nullptr);
@@ -227,6 +236,7 @@ TEST_F(CatalogLoad, AMalformedCatalogueEndsTheProcessWithItsReason) {
                  {"ZEFDruMagnitudes", "A:\n units=[INCH]\n", "AssertionFailed:NULL_var != unit"},
                  {"ZEFDruUnits", "A:\n formula=B*2\nB:\n", "cannot evaluate B"},
                  {"ZEFDruUnits", "A:\n formula=1/0\n", "AssertionFailed:nextValue != 0"},
+                 {"ZEFDruUnits", "A:\n formula=1+2\n", "cannot evaluate 1\\+2"},
                  {"ZEFDruUnits", "A:\n colour=red\n", "unknown attribute colour"},
                  {"ZEFDruUnits", "A:\n symbol\n", "expecting \"=\""},
                  {"ZEFDruUnits", "A\n", "expecting \":\""},

@@ -28,6 +28,7 @@ namespace {
 using Services = ZEFDruValueServices;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 ZEFIDruParmFactory_var Volatile() {
     return ZEFParmDictionary::GetVolatileFactory();
@@ -58,6 +59,18 @@ TEST(ValueServices, TheRelativeTestHasAFloorAndNoRoomForInfinities) {
     EXPECT_FALSE(Services::RelativeCompare(0, 1e-300, 1e-8));
     EXPECT_FALSE(Services::RelativeCompare(kInfinity, 5, 1e-8));
     EXPECT_FALSE(Services::RelativeCompare(5, -kInfinity, 1e-8));
+}
+
+TEST(ValueServices, TheAbsoluteTestAndTheToleranceInTheStorageUnit) {
+    EXPECT_EQ(Services::IsChangeValueForced(), 0);
+    EXPECT_TRUE(Services::AbsoluteCompare(1, 1.5, 0.5));
+    EXPECT_FALSE(Services::AbsoluteCompare(1, 1.5, 0.25));
+    EXPECT_FALSE(Services::AbsoluteCompare(kNaN, kNaN, kInfinity));
+    EXPECT_EQ(Services::ZEFDruGetEntirePart(-2.7), -2);
+    EXPECT_EQ(Services::ZEFDruGetEntirePart(2.7), 2);
+    EXPECT_DOUBLE_EQ(Services::GetEpsilonAsStored(ZEFIDruMagnitude_var(Type("LENGTH")).Get()),
+                     1e-6);
+    EXPECT_EQ(Services::GetEpsilonAsStored(nullptr), 0);
 }
 
 TEST(ValueServices, ConvertsBeforeTheLanguageHasStarted) {
