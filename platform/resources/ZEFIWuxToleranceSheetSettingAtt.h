@@ -14,9 +14,11 @@ public:
     // The one value of the activation setting that turns the tolerances on.
     static constexpr int kActive = 1;
 
+    // The two default tolerances of a magnitude, in the order in which the sheet keeps them. The
+    // sheet does not say which bound each one is: whoever reads them decides.
     struct Tolerances {
-        double minimum = 0;
-        double maximum = 0;
+        double first = 0;
+        double second = 0;
     };
 
     virtual int GetActivation() const = 0;

@@ -262,10 +262,12 @@ HRESULT ZEFDruParmFeatureLiteral::WriteFacet(FacetType kind, const List& list) {
     if (!key) return E_FAIL;
 
     const ZEFISpecAttrAccess_var access = this;
+    HRESULT written = E_FAIL;
     if constexpr (kNumbers)
-        ZEF_RETURN_IF_FAILED(access->SetDoubles(key, list));
+        written = access->SetDoubles(key, list);
     else
-        ZEF_RETURN_IF_FAILED(access->SetStrings(key, list));
+        written = access->SetStrings(key, list);
+    if (FAILED(written)) return written;
 
     if (ZEFDruValueServices::AreTXOUIEventsEnabled() || ZEFDruParmServices::IsEvaluationForced()) {
         SendChangeVisuNotification();
@@ -273,7 +275,7 @@ HRESULT ZEFDruParmFeatureLiteral::WriteFacet(FacetType kind, const List& list) {
             ZEFDruParmServices::PropagateChange(father, this,
                                                 ZEFDruParmServices::KindOfChange::Modification);
     }
-    return S_OK;
+    return written;
 }
 
 HRESULT ZEFDruParmFeatureLiteral::SetFacet(FacetType kind,

@@ -189,7 +189,9 @@ double ZEFDruParmFeatureSimple::ValueStored() const {
 }
 
 bool ZEFDruParmFeatureSimple::Compare(const ZEFIValue_var& other) const {
-    return !IsFeatureParameterNull() && Value()->Compare(ZEFIDruParm_var(other)->Value());
+    if (IsFeatureParameterNull()) return false;
+    const ZEFIDruInst_var value = Value();
+    return value && value->Compare(ZEFIDruParm_var(other)->Value());
 }
 
 void ZEFDruParmFeatureSimple::Valuate(ZEFDru::Boolean value) {

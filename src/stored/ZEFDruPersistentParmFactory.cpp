@@ -70,8 +70,9 @@ void GiveDefaultTolerances(const ZEFIDruParm_var& parameter) {
     if (typeName != "LENGTH" && typeName != "ANGLE") return;
     const auto defaults = typeName == "LENGTH" ? toleranceSheet->GetLengthTolerances()
                                                : toleranceSheet->GetAngleTolerances();
-    tolerance->SetMinimumTolerance(defaults.minimum);
-    tolerance->SetMaximumTolerance(defaults.maximum);
+    // The sheet's first value becomes the maximum, and its second the minimum.
+    tolerance->SetMinimumTolerance(defaults.second);
+    tolerance->SetMaximumTolerance(defaults.first);
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(PersistentFactory, LeavesNothingBehindWhenItMakesNoParameter) {
 
 TEST_F(PersistentFactory, GivesLengthsAndAnglesTheDefaultTolerances) {
     const auto sheet = ZEFOpenSettingsSheet<ZEFIWuxToleranceSheetSettingAtt>();
-    sheet->SetLengthTolerances({-1, 2});
-    sheet->SetAngleTolerances({-3, 4});
+    sheet->SetLengthTolerances({2, -1});  // The maximum comes first.
+    sheet->SetAngleTolerances({4, -3});
     EXPECT_FALSE(ZEFIParmTolerance_var(factory->CreateLength("Off", 1))->Exist());
 
     sheet->SetActivation(1);

@@ -83,6 +83,7 @@ TEST_P(StoredParameter, OfEveryKindComesBackFromAFile) {
         parameter->Rename(ZEFUnicodeString("`My` ") + type);
         parameter->SetUserAccess(Mode::Writable);
         parameter->SetConst(true);
+        parameter->SetVisibility(false);
     }
     Reload();
     for (const auto& [type, kind, text] : cases) {
@@ -93,20 +94,24 @@ TEST_P(StoredParameter, OfEveryKindComesBackFromAFile) {
         EXPECT_EQ(parameter->Name(), ZEFUnicodeString("My ") + type);
         EXPECT_EQ(parameter->UserAccess(), Mode::Writable);
         EXPECT_TRUE(parameter->IsSet() && parameter->IsNamed() && parameter->IsConst() &&
-                    parameter->IsReadOnly());
+                    parameter->IsReadOnly() && !parameter->Visibility());
         EXPECT_EQ(ZEFIParmSelector_var(parameter)->SelectedLiteral(), parameter);
     }
 }
 
 TEST_P(StoredParameter, FacetsConstrainAgainAfterALoad) {
-    Make("Width")->CreateManipulator()->SetRange(5, Bound::InclusiveStrict, 20,
-                                                 Bound::InclusiveStrict);
+    const ZEFIDruParm_var saved = Make("Width");
+    saved->CreateManipulator()->SetRange(5, Bound::InclusiveStrict, 20, Bound::InclusiveStrict);
+    ZEFIDruMKS_var(saved)->SetFacet(Facet::Tolerance, ZEFRawColldouble{-0.5, 1.5});
     const ZEFListValZEFUnicodeString colours{"red", "green"};
     ZEFIDruMKS_var(Make("Colour", "String", TCKind::String, "red"))
         ->SetFacet(Facet::ListOfValues, &colours);
     Reload();
 
     const ZEFIDruParm_var width = Get("Width");
+    ZEFRawColldouble tolerance;
+    EXPECT_EQ(ZEFIDruMKS_var(width)->GetFacet(Facet::Tolerance, tolerance), S_OK);
+    EXPECT_EQ(tolerance, (ZEFRawColldouble{-0.5, 1.5}));
     width->CreateManipulator();
     EXPECT_EQ(RecordsLeftBy([&] { width->Valuate("21mm"); }), 1);
     EXPECT_EQ(width->Show(), "10mm");
@@ -183,7 +188,9 @@ TEST_P(StoredParameter, UndoFreesItFromARelationAndRedoBindsItAgain) {
     EXPECT_FALSE(width->Relation());
     EXPECT_FALSE(width->IsReadOnly());
     Redo();
+    EXPECT_EQ(events.Take(), "OnChangeVisu");
     EXPECT_EQ(width->Relation(), relation);
+    EXPECT_TRUE(width->IsReadOnly());
 
     width->SetUserAccess(Mode::ReadOnly);
     EXPECT_EQ(FakeRelation::Of(relation)->readOnlyNotices, 1);

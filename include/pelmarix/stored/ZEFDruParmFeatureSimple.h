@@ -88,6 +88,8 @@ public:
     HRESULT AsObject(ZEFBaseUnknown_var& object) const;
 
     double ValueStored() const;
+
+    // Whether the other parameter has the same value. Never true without a value.
     bool Compare(const ZEFIValue_var& other) const;
 
     void Valuate(ZEFDru::Boolean value);
