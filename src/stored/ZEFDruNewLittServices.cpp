@@ -334,8 +334,10 @@ void ZEFDru_ReplaceSpecObject(const ZEFISpecAttrAccess_var& access, const ZEFISp
 
 void ZEFDru_RemoveSpecObject(const ZEFISpecAttrAccess_var& access, const ZEFISpecAttrKey_var& key,
                              const ZEFBaseUnknown_var& object, int position) {
-    const bool isAttribute = ZEFDru_IsNewLitt(object);
-    if (IsList(key) && (isAttribute || key->GetElementKind() == TCKind::Any))
+    const bool isFeature = ZEFAnswers<ZEFISpecObject>(object);
+    const bool isAttribute = !isFeature && ZEFDru_IsNewLitt(object);
+    // Anything else is removed only where it is held: a parameter in memory removes nothing.
+    if (IsList(key) && (isAttribute || (isFeature && key->GetElementKind() == TCKind::Any)))
         access->RemovePosition(key, position != 0 ? position : access->GetPosition(key, object));
     else if (isAttribute)
         access->UnsetValue(key);

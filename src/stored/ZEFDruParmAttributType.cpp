@@ -115,10 +115,11 @@ HRESULT ZEFDruParmAttribut::GetTypedParm(ZEFBaseUnknown* object, const ZEFISpecA
     return S_OK;
 }
 
-// Succeeds when the parameter has that type afterwards.
+// Succeeds when the parameter has that type afterwards. The basic type of the attribute's kind,
+// which it shows until a type is given, is not a choice: it may have been looked up already.
 HRESULT ZEFDruParmAttribut::TakeType(const ZEFIDruType& type) {
     const ZEFUnicodeString wanted = type.Name();
-    ZEFUnicodeString current = CachedType() ? _type->Name() : ZEFSpecGetMagnitude(GetKey());
+    ZEFUnicodeString current = ZEFSpecGetMagnitude(GetKey());
     if (current.IsNull()) current = DynamicTypeName();
     if (!current.IsNull()) return current == wanted ? S_OK : E_FAIL;
 

@@ -150,6 +150,7 @@ TEST_F(AttributeAsParameter, TakesATypeOnlyWhenThatIsEnabled) {
 TEST_F(AttributeAsParameter, TakesOneTypeThatSuitsIt) {
     ZEFSetEnv("DRU_ENABLE_DYNAMIC_TYPE", "1");
     ZEFSpecSetFacetString(pad, Key("Height"), "DruDynamicType", "ANGLE");
+    EXPECT_EQ(Get("Number")->Type()->Name(), "Real");
     const struct {
         const char* attribute;
         const char* type;

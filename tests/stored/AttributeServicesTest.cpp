@@ -139,14 +139,22 @@ TEST_F(AttributeServices, ReferToEveryKindOfParameterThatCanBeStored) {
     const auto many = [&] {
         return *ZEFDru_ListSpecObjects(pad, Key("Many"), ZEFIDruParm::ClassId());
     };
-    for (const ZEFBaseUnknown_var& object :
-         List{width, height, ZEFDruGetParmFactory()->CreateReal("R", 1), proxy})
+    const ZEFIDruParm_var inMemory = ZEFDruGetParmFactory()->CreateReal("R", 1);
+    for (const ZEFBaseUnknown_var& object : List{width, height, inMemory, proxy})
         ZEFDru_SetSpecObject(pad, "Many", object);
     ZEFDru_ReplaceSpecObject(pad, Key("Many"), height, label);
     EXPECT_EQ(many(), (List{width, label, proxy}));
     for (const ZEFBaseUnknown_var& object : many())
         ZEFDru_RemoveSpecObject(pad, Key("Many"), object);
     EXPECT_EQ(ZEFDru_ListSize(pad, Key("Many")), 0);
+
+    // A position of a list of anything is removed for a feature, not for what it cannot hold.
+    const ZEFISpecAttrAccess_var bag =
+        NewFeature("Bag", {{.name = "Mixed", .kind = TCKind::List, .elementKind = TCKind::Any}});
+    const ZEFISpecAttrKey_var mixed = bag->GetAttrKey("Mixed");
+    bag->SetDouble(mixed, 1.5, 1);
+    ZEFDru_RemoveSpecObject(bag, mixed, inMemory, 1);
+    EXPECT_EQ(ZEFDru_ListSize(bag, mixed), 1);
 
     ZEFBaseUnknown_var held;
     ZEFDru_SetSpecObject(pad, "One", width);
