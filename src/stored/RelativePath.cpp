@@ -47,6 +47,7 @@ ZEFBaseUnknown_var FindHeld(const ZEFISpecAttrAccess& access, const ZEFISpecAttr
 
 // Whether the feature has an attribute or a component of that name.
 bool Knows(const ZEFISpecAttrAccess_var& access, const ZEFUnicodeString& name) {
+    if (!access) return false;
     if (access->GetAttrKey(name)) return true;
     const auto isNamed = [&](const ZEFBaseUnknown_var& held) { return IsFeatureNamed(held, name); };
     for (const ZEFISpecAttrKey_var& key : KeysOf(*access))
