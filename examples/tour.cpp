@@ -19,9 +19,11 @@
 #include <platform/knowledge/ZEFIParmManipulator.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -30,20 +32,58 @@ namespace {
 namespace fs = std::filesystem;
 using BoundKind = ZEFIParmManipulator::BoundKind;
 
-void Report(const std::string& step, const ZEFIDruParm_var& parameter, const char* expected) {
-    std::cout << "  " << std::left << std::setw(40) << step << parameter->Show() << '\n';
+void Report(const std::string& step, const ZEFIDruParm_var& parameter, const char* expected,
+            const std::string& note = {}) {
+    std::cout << "  " << std::left << std::setw(40) << step;
+    if (note.empty())
+        std::cout << parameter->Show() << '\n';
+    else
+        std::cout << std::setw(12) << parameter->Show() << note << '\n';
     if (parameter->Show() != expected)
         throw std::runtime_error(std::string("expected ") + expected);
 }
 
-// A refused input is not an exception. It leaves a record in the open try, and cleaning that try
-// sends the record on the event bus.
-void Type(const ZEFIDruParm_var& parameter, const std::string& text, const char* expected) {
+// What a caller expects of giving a parameter a text: what it then shows, how many changes its
+// listeners hear and the error record that the valuation leaves, if any.
+struct Step {
+    const char* text;
+    const char* shown;
+    int changes;
+    const char* record;
+};
+
+// Gives the parameter each text the way a caller does. A refused input is not an exception: it
+// leaves a record in the open try, and catching that sends it on the event bus.
+void Play(const ZEFIDruParm_var& parameter, std::initializer_list<Step> steps) {
+    const ZEFEventSubscriber listener;
+    int changes = 0;
+    std::string caught;
+    listener.AddCallback(parameter.Get(), "OnChangeValue", [&](const ZEFEventCall&) { ++changes; });
+    listener.AddCallback(ZEFEventBus::ZEFEventBusInstance(), "ZEFTXOErrorManagerEvent",
+                         [&](const ZEFEventCall& call) {
+                             const auto* event =
+                                 ZEFSysDynamicCast<ZEFTXOErrorManagerEvent>(call.notification);
+                             const auto& error = event->GetError();
+                             caught += error->IsA();
+                             std::cout << "    ! " << error->ToString() << '\n';
+                         });
+
     ZEFPmxErrorManager* errors = ZEFPmxErrorManager::Instance();
-    errors->ErrorTry();
-    parameter->Valuate(text);
-    Report("given " + text, parameter, expected);
-    errors->ErrorClean(ZEFPmxErrorManager::kNotify);
+    for (const Step& step : steps) {
+        changes = 0;
+        caught.clear();
+        errors->ErrorTry();
+        parameter->Valuate(ZEFUnicodeString(step.text));
+        std::ostringstream held;
+        held << "holds " << parameter->Value()->AsReal() << " m, changes heard: " << changes;
+        Report("given " + std::string(step.text), parameter, step.shown, held.str());
+
+        const int records = errors->ErrorCatch("ZEFTXOError", ZEFPmxErrorManager::kNotify);
+        errors->ErrorClean(ZEFPmxErrorManager::kDrop);
+        if (changes != step.changes) throw std::runtime_error("unexpected changes");
+        if (records != (step.record ? 1 : 0) || caught != (step.record ? step.record : ""))
+            throw std::runtime_error("unexpected error records");
+    }
 }
 
 void ShowLengthsIn(const char* symbol) {
@@ -51,39 +91,32 @@ void ShowLengthsIn(const char* symbol) {
         ZEFDruTypeDico::FindUnitBySymbol(symbol), false);
 }
 
+// The request that callers make most: a length from a number, given texts, shown as text.
 void InMemory() {
     std::cout << "A length in memory\n";
     const ZEFIDruParm_var length = ZEFParmDictionary::GetVolatileFactory()->CreateLength("L", 0.01);
     Report("made from 0.01", length, "10mm");
-
-    // Its subscriptions end with it.
-    const ZEFEventSubscriber listener;
-    int changes = 0;
-    listener.AddCallback(length.Get(), "OnChangeValue", [&](const ZEFEventCall&) { ++changes; });
-    listener.AddCallback(ZEFEventBus::ZEFEventBusInstance(), "ZEFTXOErrorManagerEvent",
-                         [](const ZEFEventCall& call) {
-                             const auto* event =
-                                 ZEFSysDynamicCast<ZEFTXOErrorManagerEvent>(call.notification);
-                             std::cout << "    ! " << event->GetError()->ToString() << '\n';
-                         });
-
-    Type(length, "25mm", "25mm");
-    Type(length, "25mm", "25mm");
-    std::cout << "    changes heard so far: " << changes << '\n';
-    Type(length, "2 km", "2e+006mm");
-    Type(length, "3'4\"", "1016mm");
-    Type(length, "abc", "1016mm");
-    Type(length, "5 kg", "1016mm");
+    Play(length, {{"25mm", "25mm", 1, nullptr},
+                  {"25mm", "25mm", 0, nullptr},
+                  {"2 km", "2e+006mm", 1, nullptr},
+                  {"3'4\"", "1016mm", 1, nullptr},
+                  {"abc", "1016mm", 0, "ZEFTXOPmxWrongFormat"},
+                  {"5 kg", "1016mm", 0, "ZEFTXOPmxWrongFormat"}});
 
     std::cout << "With a range from 10mm, which clamps, to 100mm, which refuses\n";
     length->CreateManipulator()->SetRange(10, BoundKind::InclusiveClamped, 100,
                                           BoundKind::InclusiveStrict);
-    Type(length, "5mm", "10mm");
-    Type(length, "200mm", "10mm");
+    Play(length,
+         {{"5mm", "10mm", 1, "ZEFTXOPmxValueError"}, {"200mm", "10mm", 0, "ZEFTXOPmxValueError"}});
 
+    const double stored = length->Value()->AsStored();
     ShowLengthsIn("m");
-    Report("once lengths are shown in metres", length, "0.01m");
+    std::ostringstream held;
+    held << "still stores " << length->Value()->AsStored();
+    const bool kept = length->Value()->AsStored() == stored;
+    Report("once lengths are shown in metres", length, "0.01m", held.str());
     ShowLengthsIn("mm");
+    if (!kept) throw std::runtime_error("the stored number changed with the unit");
 }
 
 void SaveAndClose(const ZEFParameterDocument& document, const ZEFUnicodeString& path) {
