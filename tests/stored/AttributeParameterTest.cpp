@@ -102,6 +102,13 @@ TEST_F(AttributeAsParameter, CanBeHiddenOnlyInAParameterSet) {
     EXPECT_TRUE(AttributeParameter(set, "Extra")->IsHidden());
 }
 
+TEST_F(AttributeAsParameter, IsLocalOnlyToARelation) {
+    const ZEFISpecObject_var relation = FakeRelation::Create(container);
+    relation->AddAttribute("Local", TCKind::Double);
+    EXPECT_TRUE(AttributeParameter(relation, "Local")->IsLocal());
+    EXPECT_FALSE(Get("Height")->IsLocal());
+}
+
 TEST_F(AttributeAsParameter, TakesItsRoleFromTheAttributeAGivenTextOrACatalogue) {
     const ZEFIDruParm_var height = Get("Height");
     EXPECT_EQ(height->Name(), "Pad\\Height");

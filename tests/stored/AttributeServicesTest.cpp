@@ -22,6 +22,7 @@
 #include <platform/knowledge/ZEFIBaseAccess.h>
 #include <platform/knowledge/ZEFIEnumere.h>
 #include <platform/knowledge/ZEFIEnumereType.h>
+#include <platform/knowledge/ZEFIParmSelector.h>
 #include <platform/knowledge/ZEFIRedrawEvent.h>
 #include <platform/knowledge/ZEFISpecAttrTechno.h>
 #include <platform/knowledge/ZEFISpecValueFactory.h>
@@ -130,6 +131,7 @@ TEST_F(AttributeServices, FindTheHomeOfEveryKindOfParameter) {
         EXPECT_EQ(ZEFDru_GetFather(parameter, father), parameter != width);
         EXPECT_EQ(father, pad);
         EXPECT_EQ(ZEFDru_GetFeatContainer(parameter), container);
+        EXPECT_EQ(ZEFIParmSelector_var(parameter)->SelectedLiteral(), parameter);
     }
     EXPECT_EQ(ZEFErrorLog::Entries(">DRU-LITT_1").size(), 1U);
 }
