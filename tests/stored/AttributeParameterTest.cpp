@@ -1,6 +1,7 @@
 #include "tests/stored/Observers.h"
 #include "tests/support/DocumentTest.h"
 #include "tests/support/FakeRelation.h"
+#include "tests/support/RecordingListener.h"
 
 #include <pelmarix/stored/ZEFDruNewLittServices.h>
 #include <pelmarix/stored/ZEFDruParmAttribut.h>
@@ -118,7 +119,9 @@ TEST_F(AttributeAsParameter, TakesItsRoleFromTheAttributeAGivenTextOrACatalogue)
     EXPECT_EQ(height->InternalRole(), "Depth");
     EXPECT_FALSE(height->IsNamed());
 
+    const auto listener = RecordingListener::On(ZEFIInstance_var(pad));
     EXPECT_EQ(ZEFDruSetNLSNamingInfos(height.Get(), "LiteralsNLS", "LENGTH"), S_OK);
+    EXPECT_EQ(listener->Heard(), std::vector<std::string>{"Renamed LENGTH LENGTH"});
     EXPECT_EQ(height->InternalRole(), "LENGTH");
     EXPECT_EQ(height->Role(), "Length");
     EXPECT_EQ(ZEFDruSetNLSNamingInfos(height.Get(), "", "LENGTH"), E_INVALIDARG);
