@@ -116,6 +116,27 @@ TEST_F(AttributeServices, VisitTheParametersOfAFeatureThenItsViews) {
     EXPECT_TRUE(visit(container, true).IsEmpty());
 }
 
+TEST_F(AttributeServices, GiveTheParameterOfAnAttributeAndMakeItOnlyOnRequest) {
+    ZEFDru_SetSpecObject(pad, "Owned", width);
+    EXPECT_EQ(ZEFDru_GetParm(pad, "Height", false), height);
+    EXPECT_EQ(ZEFDru_GetParm(pad, "Owned", false), width);
+    EXPECT_FALSE(ZEFDru_GetParm(pad, "Plain", false) || ZEFDru_GetParm(pad, "Missing", true));
+    EXPECT_EQ(ZEFDru_GetParm(pad, "Plain", true)->Type()->Name(), "Real");
+
+    // A feature can name the attribute of another whose parameter it stands for.
+    const ZEFISpecAttrAccess_var reference =
+        NewFeature("Reference", {{.name = "ReferenceAttributeName", .kind = TCKind::String}});
+    const ZEFISpecAttrKey_var named = reference->GetAttrKey("ReferenceAttributeName");
+    ZEFIDruParm_var found;
+    for (const auto& [attribute, expected] :
+         {std::pair{"Label", label}, std::pair{"Missing", ZEFIDruParm_var()}}) {
+        reference->SetString(named, attribute);
+        EXPECT_EQ(zefdru_isnewlittref(reference, pad, found), bool(expected)) << attribute;
+        EXPECT_EQ(found, expected) << attribute;
+    }
+    EXPECT_FALSE(zefdru_isnewlittref(pad, pad, found));
+}
+
 TEST_F(AttributeServices, FindTheHomeOfEveryKindOfParameter) {
     const ZEFIDruParm_var inMemory = ZEFDruGetParmFactory()->CreateReal("R", 1);
     EXPECT_TRUE(ZEFDru_IsVolatile(inMemory));
