@@ -74,10 +74,11 @@ TEST_P(StoredParameter, OfEveryKindComesBackFromAFile) {
         const char* type;
         TCKind kind;
         const char* text;
-    } cases[] = {{"LENGTH", TCKind::Double, "12.5mm"},     {"ANGLE", TCKind::Double, "30deg"},
-                 {"Real", TCKind::Double, "2.5"},          {"Integer", TCKind::Integer, "-7"},
-                 {"String", TCKind::String, "Zo\xC3\xAB"}, {"Boolean", TCKind::Boolean, "true"},
-                 {"Boolean", TCKind::Integer, "false"}};
+    } cases[] = {
+        {"LENGTH", TCKind::Double, "12.5mm"},     {"ANGLE", TCKind::Double, "30deg"},
+        {"Real", TCKind::Double, "2.5"},          {"Integer", TCKind::Integer, "-7"},
+        {"String", TCKind::String, "Zo\xC3\xAB"}, {"Boolean", TCKind::Boolean, "true"},
+        {"Boolean", TCKind::Integer, "false"},    {"CheckSeverity", TCKind::Integer, "Warning"}};
     for (const auto& [type, kind, text] : cases) {
         const ZEFIDruParm_var parameter = Make(text, type, kind, text);
         parameter->Rename(ZEFUnicodeString("`My` ") + type);
