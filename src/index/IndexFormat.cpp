@@ -32,10 +32,8 @@ std::optional<int> VersionOf(std::string_view header) {
 
 // Whether the element's line would be read back as this element, and as nothing more.
 bool FitsInALine(const Element& element) {
-    const ZEFIDruDictionaryIndexElementAccessor_var accessor = element.GetAccessorSR();
     ZEFListValZEFString names = {element.getKey().getIndexName(),
-                                 element.getTypeExtensionAsString(),
-                                 accessor ? accessor->GetImpl()->IsA() : ""};
+                                 element.getTypeExtensionAsString(), element.getAccessorName()};
     names.Append(element.getRepositories());
     names.Append(element.getPhysicalRepositories());
     return !element.getKey().getIndexName().empty() &&

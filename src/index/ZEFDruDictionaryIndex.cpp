@@ -29,12 +29,22 @@ std::size_t PositionOf(Kind kind) {
     return static_cast<unsigned>(kind);
 }
 
+// Bytes that are not UTF-8 stay as they are, so that names which differ in them stay apart.
+ZEFString UpperCase(std::string_view text) {
+    const ZEFUnicodeString unicode(text);
+    if (unicode.View() == text) return ZEFString(unicode.ToUpper().View());
+    ZEFString upper(text);
+    for (char& character : upper)
+        if (character >= 'a' && character <= 'z')
+            character = static_cast<char>(character - 'a' + 'A');
+    return upper;
+}
+
 // The one spelling of all the names that denote the key's element.
 ZEFString Folded(const Key& key) {
     const std::string_view name = key.getIndexName();
     const std::size_t exact = key.getType() == Kind::Function ? name.find('@') : 0;
-    return ZEFString(name.substr(0, exact))
-        .append(ZEFUnicodeString(name.substr(exact)).ToUpper().View());
+    return ZEFString(name.substr(0, exact)).append(UpperCase(name.substr(exact)));
 }
 
 class ZEFDruDictionaryIndexDumper final : public ZEFDruDictionaryIndexVisitor {

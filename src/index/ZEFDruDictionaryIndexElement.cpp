@@ -187,6 +187,11 @@ Element& ZEFDruDictionaryIndexElement::setAccessor(
     return setAccessorName(accessor ? accessor->GetImpl()->IsA() : "");
 }
 
+ZEFString ZEFDruDictionaryIndexElement::getAccessorName() const {
+    const ZEFIDruDictionaryIndexElementAccessor_var accessor = GetAccessorSR();
+    return accessor ? ZEFString(accessor->GetImpl()->IsA()) : *_accessorName;
+}
+
 Element& ZEFDruDictionaryIndexElement::setAccessorName(const ZEFString& name) {
     if (_removed) return *this;
     _accessorName = Share(name);
@@ -220,8 +225,8 @@ ZEFString ZEFDruDictionaryIndexElement::toString() const {
     ZEFDruUtilParse::Entries entries = {
         {kNameEntry, {_key.getIndexName()}},
         {kKindEntry, {std::to_string(static_cast<int>(_key.getType()))}}};
-    if (const ZEFIDruDictionaryIndexElementAccessor_var accessor = GetAccessorSR())
-        entries.push_back({kAccessorEntry, {accessor->GetImpl()->IsA()}});
+    if (ZEFString accessor = getAccessorName(); !accessor.empty())
+        entries.push_back({kAccessorEntry, {std::move(accessor)}});
     if (!_repositories->IsEmpty()) entries.push_back({kRepositoriesEntry, *_repositories});
     if (!_physicalRepositories->IsEmpty())
         entries.push_back({kPhysicalRepositoriesEntry, *_physicalRepositories});

@@ -59,6 +59,20 @@ TEST_F(Index, KeysIgnoreCaseExceptInAFunctionsOwnName) {
     EXPECT_FALSE(index.AddIndex({"écrou", Kind::Type}));
     EXPECT_TRUE(index.AddIndex({"écrou", Kind::TypeEditor}));
 
+    EXPECT_TRUE(
+        index.AddIndex({"\xE9"
+                        "crou",
+                        Kind::Type}))
+        << "bytes that are not UTF-8";
+    EXPECT_TRUE(
+        index.AddIndex({"\xE8"
+                        "crou",
+                        Kind::Type}));
+    EXPECT_FALSE(
+        index.AddIndex({"\xE8"
+                        "CROU",
+                        Kind::Type}));
+
     EXPECT_TRUE(index.AddIndex({"area@Real@@Real", Kind::Function}));
     EXPECT_TRUE(index.AddIndex({"Area@Real@@Real", Kind::Function}));
     EXPECT_FALSE(index.AddIndex({"area@REAL@@real", Kind::Function}));
@@ -118,7 +132,7 @@ TEST_F(Index, ReadsAFileUpToItsFirstMalformedLine) {
         {kHeader + "Idx:B;Type:6\nIdx:B;Type:-1\nIdx:B;Type:x\nIdx:B;Type:4294967297\n" + z, z},
         {kHeader + a + "Idx:a;Type:1;Lieux:P\n", a},
         {kHeader + ";Idx:A:B;junk;Type:1;Other:1;Lieux:P,,Q;Lieux:P;Acc:Unknown;Blob:*\n",
-         "Idx:A:B;Type:1;Lieux:P,Q\n"}};
+         "Idx:A:B;Type:1;Acc:Unknown;Lieux:P,Q\n"}};
     for (const auto& [file, kept] : cases) {
         Load(file);
         EXPECT_EQ(Saved(), kept) << file;
@@ -142,8 +156,9 @@ TEST_F(Index, LeavesOutAndReportsElementsThatWouldDamageTheFile) {
         index.AddIndex({name, Kind::Type});
     index.AddIndex({"G", Kind::Type})->addRepository("P;Acc:Evil");
     index.AddIndex({"H", Kind::Type})->setTypeExtensionFromStream("a,b");
+    index.AddIndex({"I", Kind::Type})->setAccessorName("Absent;Lieux:Evil");
     EXPECT_EQ(Saved(), "Idx:Z;Type:1\n");
-    EXPECT_EQ(ZEFErrorLog::Entries("DRU_INDEX_ELEMENT_NOT_SAVED").size(), 7U);
+    EXPECT_EQ(ZEFErrorLog::Entries("DRU_INDEX_ELEMENT_NOT_SAVED").size(), 8U);
 }
 
 TEST_F(Index, ReportsAFileThatItCannotWrite) {

@@ -39,12 +39,13 @@ using Texts = ZEFListValZEFUnicodeString;
 // The libraries that have registered, and the user-defined types that have been asked for.
 Texts loaded;
 
-void AddType(const char* name, const char* package) {
+ZEFIType_var AddType(const char* name, const char* package) {
     const ZEFITypeDictionary_var dictionary = ZEFGlobalFunctions::GetTypeDictionary();
     ZEFIType_var type;
     dictionary->CreatePackage(package, {});
     dictionary->CreateType(name, name, nullptr, type, nullptr, ZEFUnicodeString());
     dictionary->AddType(type, package, true);
+    return type;
 }
 
 ZEFIDruSignature_var AddFunction(const char* name, int argumentCount) {
@@ -84,14 +85,17 @@ public:
     }
 };
 
-// Adds to both packages, and implements neither.
+// Adds to both packages, and implements neither. Its rivets are also listed under a package whose
+// name sorts first.
 class Extras final : public ZEFIAddTypeLibrary {
     ZEF_DECLARE_CLASS(Extras)
 
 public:
     void Add() override {
         loaded.Append(ClassName());
-        AddType("Rivet", "Fasteners");
+        const ZEFIType_var rivet = AddType("Rivet", "Fasteners");
+        ZEFGlobalFunctions::GetTypeDictionary()->CreatePackage("Anchors", {});
+        ZEFGlobalFunctions::GetTypeDictionary()->AddType(rivet, "Anchors", true);
         AddFunction("grip", 0);
     }
 };
@@ -194,7 +198,7 @@ TEST_F(PlugInIndex, DescribesTypesAndSignaturesInAFileThatSavesBackTheSame) {
         int others;
     } cases[] = {
         {"Bolt", Kind::Type, "Fasteners", "<Root F=\"Feature\"/>", 0},
-        {"Rivet", Kind::Type, "Fasteners", "<Root F=\"Feature\"/>", 1},
+        {"Rivet", Kind::Type, "Anchors", "<Root F=\"Feature\"/>", 1},
         {"pitch@@Real", Kind::Function, "Sizing", "<Root N=\"F\"/>", 0},
         {"pitch@Integer@Integer@@Real", Kind::Function, "Sizing", "<Root N=\"F\" VA=\"Y\"/>", 0},
         {"pitchAngle@Integer@@Real", Kind::Function, "Sizing", "<Root N=\"F\" Visible=\"N\"/>", 0}};
@@ -253,6 +257,7 @@ TEST_F(PlugInIndex, FindsEverySignatureOfAName) {
 TEST_F(PlugInIndex, IsNotReadWhenSwitchedOff) {
     ZEFSetEnv("DRU_INDEX_INACTIF", "");
     GenerateInAnotherProcess();
+    ASSERT_NE(ReadWholeFile(file).find("Idx:Bolt;"), std::string::npos);
     ZEFIType_var type;
     EXPECT_EQ(Dictionary()->FindTypeWithIndex("Bolt", type), E_FAIL);
     EXPECT_EQ(loaded, Texts());

@@ -46,6 +46,10 @@ public:
         const ZEFIDruDictionaryIndexElementAccessor* accessor);
     ZEFDruDictionaryIndexElement& setAccessorName(const ZEFString& name);
 
+    // The name that a file keeps: that of the accessor when one can be had, else the name given,
+    // whose library may be absent from this process only.
+    ZEFString getAccessorName() const;
+
     // A type extension is kept by name only: the object is ignored, and none is ever answered.
     const char* getTypeExtensionAsString() const { return _typeExtension->c_str(); }
     ZEFDruDictionaryIndexElement& setTypeExtensionFromStream(const ZEFString& name);
