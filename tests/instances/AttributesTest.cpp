@@ -180,9 +180,10 @@ TEST_F(AttributesTest, RootLosesAnAttributeThatItPublishesItself) {
     ZEFDruParmServices::GetParameterSet(root);
     const ZEFIDruParm_var width = factory->CreateLength("Width", 0.01);
     width->SetUserAccess(Mode::Dynamic);
-    root->Append(width);
-
     const auto listener = RecordingListener::On(instance);
+    root->Append(width);
+    EXPECT_THAT(listener->Heard(), ElementsAre("Added Width"));
+
     EXPECT_EQ(dynamic->Remove("Width"), S_OK);
     EXPECT_FALSE(instance->GetValue("Width"));
     EXPECT_THAT(listener->Heard(), ElementsAre("Removed Width"));
