@@ -170,10 +170,11 @@ void ZEFProxyBaseParm::ChangeTarget(Change change) {
 // `valuate` takes a parameter or a value.
 template <class Valuation>
 void ZEFProxyBaseParm::ValuateTarget(Valuation valuate) {
-    // Without its type the copy cannot tell what the target would take.
+    // Without its type the copy cannot tell what the target would take. A value that the copy
+    // takes after rounding it, to zero for instance, still changes the target.
     if (!TargetAtHand() && IsSynchronized() == S_OK && Type()) {
         const ZEFHandle<ZEFDruUsrAny> trial = GetLocalValue();
-        if (!trial || valuate(*trial).code != S_OK) return;
+        if (!trial || !valuate(*trial).Changed()) return;
     }
     ChangeTarget(valuate);
 }

@@ -41,6 +41,7 @@ TEST_P(ProxyKindTest, FollowsItsTarget) {
         ZEFKezLinkApplicativeServices::FindPointingObjectsInSession(target).Contains(proxy));
 
     Listener listener(proxy);
+    ZEFIParmEvents_var(proxy)->DefineSendBehavior(ZEFIParmEvents::SendBehavior::Never);
     target->Valuate(GetParam().second);
     EXPECT_EQ(proxy->Show(), GetParam().second);
     EXPECT_EQ(listener.Take("OnChangeValue"), 2);
@@ -143,6 +144,15 @@ TEST_F(ProxyTest, LoadsNothingToReadOrToRefuse) {
 
     EXPECT_FALSE(proxy->Relation());
     EXPECT_EQ(OpenDocuments(), 2);
+}
+
+TEST_F(ProxyTest, LoadsItsTargetForAValueThatItsCopyRoundsOff) {
+    const ZEFIDruParm_var proxy = MakeProxy(source.factory->CreateLength("Width", 0.01), container);
+    UnloadSource();
+    proxy->Valuate(1e-15);
+    EXPECT_EQ(OpenDocuments(), 2);
+    EXPECT_EQ(ZEFGetProxyTarget<ZEFIDruParm>(proxy)->Show(), "0mm");
+    EXPECT_EQ(proxy->Show(), "0mm");
 }
 
 TEST_F(ProxyTest, HandsEveryChangeOfStateToItsTarget) {
