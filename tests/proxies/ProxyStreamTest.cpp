@@ -89,6 +89,11 @@ TEST_F(ProxyTest, StreamsItsValueThenTheCommonPartThenItsType) {
             EXPECT_EQ(Written(proxy, version),
                       (version == 0 ? valueInVersion0 : value) + CommonPart(proxy, version) + type)
                 << proxy->IsA() << version;
+
+        VersionManagement::SetTargetedVersion({});
+        ZEFStreamArea current;
+        EXPECT_EQ(proxy->Stream(current), S_OK);
+        EXPECT_EQ(current.View(), Written(proxy, 4)) << proxy->IsA();
     }
 }
 
