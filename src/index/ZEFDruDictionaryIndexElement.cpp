@@ -4,6 +4,7 @@
 #include <pelmarix/index/ZEFDruDictionaryIndexElement.h>
 #include <pelmarix/index/ZEFDruDictionaryIndexVisitor.h>
 #include <platform/component/Registration.h>
+#include <platform/diagnostics/Assert.h>
 #include <platform/knowledge/ZEFGlobalFunctions.h>
 #include <platform/knowledge/ZEFITypeDictionaryInternal.h>
 #include <platform/text/ZEFKEZBase64Converter.h>
@@ -167,6 +168,7 @@ Element& ZEFDruDictionaryIndexElement::setBlob(const ZEFOctets& blob) {
     const auto lineFeed = std::find(blob.begin(), blob.end(), '\n');
     _blobHead = Share(ZEFString(blob.begin(), lineFeed));
     _blobTail = lineFeed == blob.end() ? nullptr : Share(ZEFString(lineFeed + 1, blob.end()));
+    ZEF_ASSERT_AS(getBlob() == blob, "getBlob() == blob");
     return *this;
 }
 
