@@ -45,7 +45,10 @@ HRESULT ZEFPackage::ListMethods(ZEFListValZEFBaseUnknown_var& methods) const {
 }
 
 bool ZEFPackage::IsEmpty() const {
-    return _types.empty() && !HasMethods();
+    const bool isTypesEmpty = _types.empty();
+    const bool isMethodsEmpty = !HasMethods();
+    ZEF_ASSERT(isTypesEmpty || isMethodsEmpty);  // A package holds types or methods, never both.
+    return isTypesEmpty && isMethodsEmpty;
 }
 
 ZEFUnicodeString ZEFPackage::GetImplFromPackage(const ZEFUnicodeString& package) {

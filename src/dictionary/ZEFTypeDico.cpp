@@ -151,7 +151,10 @@ void ZEFTypeDico::LoadImplementation(const ZEFUnicodeString& package) const {
 }
 
 HRESULT ZEFTypeDico::LoadPackage(const ZEFUnicodeString& package) {
-    if (_packages.contains(package)) return S_OK;
+    if (const ZEFHandle<ZEFPackage> known = FindPackage(package)) {
+        known->IsEmpty();  // Asserts that the package is sound.
+        return S_OK;
+    }
     LoadImplementation(package);
     ZEFTypeDicoPackageLoader loader(package);
     return TraverseIndex(loader);
