@@ -16,6 +16,7 @@
 #include <platform/knowledge/ZEFIInstancesVisitor.h>
 #include <platform/knowledge/ZEFINavigateObject.h>
 #include <platform/knowledge/ZEFIValue.h>
+#include <platform/knowledge/ZEFIVisitor.h>
 #include <platform/structure/ZEFIDruCalvexObjectFinder.h>
 
 namespace {
@@ -32,6 +33,32 @@ void MarkDefinitionModified(const ZEFISpecObject_var& feature, const char* reaso
         (feature->IsSubTypeOf(ZEFDRU_SPEC_Relation) || feature->IsSubTypeOf("txoVBScript")))
         ZEFMarkModified(feature->GetFeatContainer(), feature, reason);
 }
+
+// Goes down a walk in place of the caller's visitor, so that a visit that fails at any depth ends
+// the whole walk: the publishers below answer nothing that would tell.
+class WalkVisitor final : public ZEFIVisitor {
+public:
+    explicit WalkVisitor(ZEFIVisitor& visitor) : _visitor(visitor) {}
+
+    HRESULT Visit(ZEFBaseUnknown* object) override {
+        if (_failed) return E_FAIL;
+        const HRESULT result = _visitor.Visit(object);
+        _failed = FAILED(result);
+        return result;
+    }
+    HRESULT VisitPublisherForRecursion(const ZEFIParmPublisher_var& publisher) override {
+        return _visitor.VisitPublisherForRecursion(publisher);
+    }
+    const ZEFListValZEFUnicodeString* SpecialDataNeeded() const override {
+        return _visitor.SpecialDataNeeded();
+    }
+
+    bool Failed() const { return _failed; }
+
+private:
+    ZEFIVisitor& _visitor;
+    bool _failed = false;
+};
 
 }  // namespace
 
@@ -122,8 +149,13 @@ void ZEFDruBasicAdapter::VisitChildren(ZEFIVisitor* visitor, bool recursive) {
         if (child && FAILED(visitor->Visit(child.Get()))) return;
 
     if (!recursive) return;
-    for (const ZEFIParmPublisher_var publisher : children)
-        if (publisher) publisher->VisitChildren(visitor, true);
+    WalkVisitor ownWalk(*visitor);
+    auto* walk = dynamic_cast<WalkVisitor*>(visitor);
+    if (!walk) walk = &ownWalk;
+    for (const ZEFIParmPublisher_var publisher : children) {
+        if (publisher) publisher->VisitChildren(walk, true);
+        if (walk->Failed()) return;
+    }
 }
 
 void ZEFDruBasicAdapter::FindInstances(const ZEFIInstancesVisitor_var& visitor) const {

@@ -80,17 +80,18 @@ protected:
 TEST_F(FeatureTreeTest, SiblingsAreListedAndVisitedBeforeDescendants) {
     const ZEFIParmPublisher_var publisher = pad;
     NewChild(NewChild(NewChild(pad, "a"), "c"), "d");
-    NewChild(pad, "b");
+    NewChild(NewChild(pad, "b"), "e");
 
     ZEFListValZEFISpecObject_var all;
     publisher->GetAllChildren(ZEFISpecObject::ClassName(), all);
-    EXPECT_THAT(all, ElementsAre(Find("a"), Find("b"), Find("c"), Find("d")));
+    EXPECT_THAT(all, ElementsAre(Find("a"), Find("b"), Find("c"), Find("d"), Find("e")));
 
     const struct {
         bool recursive;
         const char* stopAt;
         const char* visited;
-    } walks[] = {{false, "", "ab"}, {true, "", "abcd"}, {true, "a", "a"}, {true, "b", "ab"}};
+    } walks[] = {{false, "", "ab"}, {true, "", "abcde"}, {true, "a", "a"},
+                 {true, "b", "ab"}, {true, "c", "abc"},  {true, "d", "abcd"}};
     for (const auto& walk : walks) {
         NameCollector visitor;
         visitor.stopAt = walk.stopAt;
