@@ -1,9 +1,13 @@
 // The index in memory and its files.
 #include "tests/support/Scratch.h"
 
+#include <pelmarix/dictionary/ZEFParmDictionary.h>
 #include <pelmarix/index/ZEFDruDictionaryIndexElement.h>
 #include <pelmarix/index/ZEFDruDictionaryIndexVisitor.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
+#include <platform/knowledge/ZEFGlobalFunctions.h>
+#include <platform/knowledge/ZEFITypeDictionary.h>
+#include <platform/knowledge/ZEFITypeDictionaryInternal.h>
 #include <platform/resources/Environment.h>
 #include <platform/resources/SettingsSheets.h>
 #include <platform/resources/ZEFIWuxLanguageSheetSettingAtt.h>
@@ -17,6 +21,7 @@ namespace {
 using Element = ZEFDruDictionaryIndexElement;
 using Key = ZEFDruDictionaryIndex::keyIndexElement;
 using Kind = ZEFDruDictionaryIndex::predefined_types;
+using Texts = std::vector<std::string>;
 
 const std::string kHeader = "Version:2\n";
 
@@ -190,6 +195,47 @@ TEST_F(Index, SearchesTheStandardPlacesInOrderAtTheFirstAccess) {
     EXPECT_EQ(Saved(),
               "Idx:A;Type:1;Lieux:sheet\nIdx:B;Type:1;Lieux:first\n"
               "Idx:C;Type:1;Lieux:second\nIdx:D;Type:1;Lieux:messages\n");
+}
+
+// Names that no accessor answers to, accessors of the other kind, bytes that are no text and a
+// package name too long for any file: a lookup through such elements fails and breaks nothing.
+TEST_F(Index, ElementsOfAStrangeFileAreFoundAsNothing) {
+    const std::string types = "ZEFDruDictionaryIndexElementAccessorZEFIType";
+    const std::string signatures = "ZEFDruDictionaryIndexElementAccessorZEFIDruSignature";
+    std::string file = kHeader + "Idx:\xFF;Type:1;Acc:" + types +
+                       ";Lieux:\xFE;LieuxPhysiques:\xFD\n" +
+                       "Idx:Crossed;Type:1;Acc:" + signatures + ";Lieux:Q;LieuxPhysiques:None\n" +
+                       "Idx:crossed@Real@@Real;Type:2;Acc:" + types + ";Lieux:Q\n" +
+                       "Idx:Long;Type:1;Acc:" + types + ";Lieux:" + std::string(100000, 'p') + '\n';
+    Texts names = {"\xFF", "Crossed", "Long"};
+    for (const char* accessor :
+         {"ZEFTypeDico", "ZEFDruRuse", "ZEFDruUsrFactory", "ObjectType", "Real",
+          "ZEFDruDictionaryIndexFillTypesMethods", "__FeatureUnit__", " "}) {
+        names.push_back("Odd" + std::to_string(names.size()));
+        file += "Idx:" + names.back() + ";Type:1;Acc:" + accessor + ";Lieux:Q\n";
+    }
+    scratch.Write("x.ZEFTxoIdx", file);
+    ZEFSetEnv("ZEFKnowledgePath", scratch.Path().c_str());
+    ZEFParmDictionary::GetVolatileFactory();
+    const ZEFITypeDictionaryInternal_var dico = ZEFGlobalFunctions::GetTypeDictionary();
+
+    testing::internal::CaptureStderr();
+    ZEFIType_var type;
+    for (const std::string& name : names)
+        EXPECT_EQ(dico->FindTypeWithIndex(name, type), E_FAIL) << name;
+    ZEFListValZEFBaseUnknown_var methods;
+    EXPECT_EQ(dico->ListMethodsByName("crossed", methods), S_OK);
+    EXPECT_TRUE(methods.IsEmpty());
+    ZEFListValZEFUnicodeString installed, known;
+    dico->ListInstalledPackages(installed);
+    ZEFITypeDictionary_var(dico)->ListPackages(known);
+    EXPECT_EQ(installed, known);
+    EXPECT_EQ(ZEFITypeDictionary_var(dico)->LoadPackage("Q"), S_OK);
+    testing::internal::GetCapturedStderr();
+
+    Visitor all;
+    dico->TraverseIndex(all);
+    EXPECT_EQ(all.visits, 12);
 }
 
 TEST_F(Index, AVisitorMayStopOrChangeOrDeleteTheIndex) {
