@@ -75,7 +75,7 @@ void ZEFDruBasicAdapter::Append(const ZEFISpecObject_var& child) {
     const ZEFISpecAttrAccess_var access = this;
     if (!child || !access) return;
     const ZEFISpecAttrKey_var key = CompAttrKey(true);
-    if (key && FAILED(access->SetSpecObject(key, child))) return;
+    if (!key || FAILED(access->SetSpecObject(key, child))) return;
     ZEFGlobalFunctions2::GetNamingManager()->NotifyNameChanged(child);
 
     const ZEFIDruParm_var parameter = child;
@@ -88,8 +88,9 @@ void ZEFDruBasicAdapter::Append(const ZEFISpecObject_var& child) {
 void ZEFDruBasicAdapter::RemoveChild(const ZEFISpecObject_var& child) {
     const ZEFISpecAttrAccess_var access = this;
     if (!access) return;
+    // Without the list, the feature has no child to lose.
     const ZEFISpecAttrKey_var key = CompAttrKey(false);
-    if (key && FAILED(access->RemoveSpecObject(key, child))) return;
+    if (!key || FAILED(access->RemoveSpecObject(key, child))) return;
 
     const ZEFIDruParm_var parameter = child;
     if (!parameter) return;

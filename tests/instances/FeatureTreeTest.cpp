@@ -103,6 +103,7 @@ TEST_F(FeatureTreeTest, SiblingsAreListedAndVisitedBeforeDescendants) {
 TEST_F(FeatureTreeTest, NobodyHearsOfAChildThatWasNotTakenOrNotThere) {
     TestDocument other;
     const auto listener = RecordingListener::On(pad);
+    ZEFIParmPublisher_var(pad)->RemoveChild(factory->CreateReal("Stranger", 1));
     ZEFIParmPublisher_var(pad)->Append(other.factory->CreateReal("Foreign", 1));
     ZEFIParmPublisher_var(pad)->RemoveChild(factory->CreateReal("Stranger", 1));
     EXPECT_THAT(listener->Heard(), IsEmpty());
