@@ -30,9 +30,13 @@ Result Reversed(Result result) {
     return result == Result::Greater ? Result::Less : result;
 }
 
+// A date counts its seconds in 64 bits, which its integer would wrap after 2038.
 std::optional<double> NumberOf(const ZEFIDruInst_var& value, ZEFDruKind kind) {
     switch (kind) {
         case DruDateKind:
+            if (const ZEFHandle<ZEFDruUsrAny> date = value)
+                return static_cast<double>(date->AsDate().Gettime_t());
+            return value->AsInteger();
         case DruBooleanKind:
         case DruEnumereKind:
         case DruIntegerKind:

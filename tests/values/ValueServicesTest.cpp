@@ -88,6 +88,10 @@ TEST(ValueServices, OrdersValuesOfAnyKind) {
     const ZEFIDruParmFactory_var make = Volatile();
     const auto real = [&](double value) { return make->CreateReal({}, value); };
     const auto text = [&](const char* value) { return make->CreateString({}, value); };
+    const auto date = [&](std::int64_t seconds) {
+        const ZEFIDruInst_var value = ZEFDruUsrFactory::Current()->Bind(ZEFTime(seconds));
+        return make->CreateFromValue(value->Type(), {}, value);
+    };
     const ZEFIDruParm_var three = make->CreateInteger({}, 3), yes = make->CreateBoolean({}, true);
     const ZEFIDruParm_var unset = make->CreateOfType(Type("Real"), {});
     const struct {
@@ -106,6 +110,8 @@ TEST(ValueServices, OrdersValuesOfAnyKind) {
         {text("x"), three, Services::TextWithNumber, Services::Different},
         {text("1in"), make->CreateLength({}, 0.03), Services::TextWithNumber, Services::Less},
         {text("true"), yes, Services::TextWithNumber, Services::Different},
+        {date(2'000'000'000), text("4000000000"), Services::TextWithNumber, Services::Less},
+        {real(2e9), date(4'000'000'000), 0, Services::Less},
         {text("true"), yes, Services::TextWithEnumeration, Services::Equal},
         {make->CreateObjectParm(make), make->CreateObjectParm(make.Identity()), 0, Services::Equal},
         {make->CreateObjectParm(make), text("a"), 0, Services::Different},
