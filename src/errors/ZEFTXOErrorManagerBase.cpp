@@ -132,8 +132,9 @@ void ZEFTXOErrorManagerBase::ExecuteErrorBehavior(ZEFTXOError& error, int behavi
 
 void ZEFTXOErrorManagerBase::ForwardError(ZEFTXOError& error) {
     Records& enclosing = _buffers.size() >= 2 ? *_buffers[_buffers.size() - 2] : _garbage;
-    // A record that has just been put in the garbage for its notification is not listed twice.
-    if (enclosing.empty() || enclosing.back().Get() != &error) enclosing.emplace_back(&error);
+    // A record that a list holds already, such as one parked in the garbage for its notification
+    // or forwarded while asleep and then again at the wake-up, is not listed twice.
+    if (Locate(enclosing, error) == enclosing.end()) enclosing.emplace_back(&error);
 }
 
 void ZEFTXOErrorManagerBase::RemoveError(ZEFTXOError& error) {

@@ -122,6 +122,21 @@ TEST_F(ErrorManager, WithholdsNotificationsWhileAsleep) {
     EXPECT_EQ(Held(), "ba");
 }
 
+TEST_F(ErrorManager, ARecordForwardedAgainAtTheWakeUpIsHeardOnce) {
+    manager.ErrorManagerSleep();
+    manager.ErrorTry();
+    manager.ErrorTry();
+    Throw("a");
+    manager.ErrorCatch(kAny, kNotify | kForward);
+    Throw("b");
+    manager.ErrorCatch(kAny, kForward);
+    manager.ErrorManagerWakeUp(nullptr, kForward);
+    manager.ErrorClean(kDrop);
+    EXPECT_EQ(Held(), "ba");
+    manager.ErrorCatch(kAny, kNotify);
+    EXPECT_EQ(heard, "ab");
+}
+
 TEST_F(ErrorManager, ARecordLivesExactlyAsLongAsSomeListHoldsIt) {
     auto source = ZEFMake<ZEFObject>("Bolt");
     manager.ErrorManagerSleep();
