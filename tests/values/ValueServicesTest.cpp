@@ -187,6 +187,9 @@ TEST(ValueServices, GuessesTheTypeAndNumberOfAText) {
     ZEFUnicodeString blanks = "  ";
     EXPECT_EQ(Services::TypeOfValue(blanks)->Name(), "String");
     EXPECT_EQ(blanks, "  ");
+    double nothing = 5;
+    EXPECT_TRUE(Services::IsNumerical("", nothing));
+    EXPECT_EQ(nothing, 0);
 
     // A whole number for the reader of reals, and 0 for that of integers, if it is one at all.
     double accepted = 0, value = 0;
