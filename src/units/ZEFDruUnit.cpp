@@ -82,8 +82,12 @@ ZEFUnicodeString ZEFDruUnit::ShowRounded(double mksValue, int decimals) const {
 }
 
 ZEFUnicodeString ZEFDruUnit::Show(double mksValue, int decimals, bool rounding) const {
+    return ShowInUnit(FromMKS(mksValue), decimals, rounding);
+}
+
+ZEFUnicodeString ZEFDruUnit::ShowInUnit(double value, int decimals, bool rounding) const {
     return ZEFDruNumbersDisplay::DoubleToUStringPlusUnit(
-        FromMKS(mksValue), DisplayDecimals(decimals), _definition.symbol.CastToCharPtr(),
+        value, DisplayDecimals(decimals), _definition.symbol.CastToCharPtr(),
         ZEFDruNumbersDisplay::GetShowTrailingZerosProperty(), rounding);
 }
 

@@ -27,9 +27,10 @@ double ZEFDruUnitGradient::FromMKS(double mksValue) const {
     return std::tan(mksValue) * _ratio;
 }
 
+// Converted once, so that a right angle is reported once.
 ZEFUnicodeString ZEFDruUnitGradient::Show(double mksValue, int decimals, bool rounding) const {
-    if (std::fabs(FromMKS(mksValue)) < kSteepestShown)
-        return ZEFDruUnit::Show(mksValue, decimals, rounding);
+    const double value = FromMKS(mksValue);
+    if (std::fabs(value) < kSteepestShown) return ShowInUnit(value, decimals, rounding);
     return "no_value";
 }
 

@@ -16,6 +16,11 @@ using Measure = ZEFDruUnitHogMinSec::Measure;
 constexpr Level kLevels[] = {Level::Whole, Level::Minutes, Level::Seconds};
 constexpr std::string_view kDegreeSign = "\xC2\xB0";
 
+// Seconds are written without an exponent, whatever the thresholds of the settings: its "e" would
+// end the number when a symbol holds that letter, and the text would not read back.
+constexpr int kSecondsHighExponent = 2;  // No seconds reach 100.
+constexpr int kSecondsLowExponent = REALS_DECIMALS_NB + 1;
+
 // The symbols of one level. The first is written; any is read, but for the empty ones.
 using Symbols = std::array<std::string_view, 3>;
 
@@ -53,8 +58,8 @@ void ZEFDruUnitHogMinSec::SplitValue(ZEFListValZEFUnicodeString& parts, double m
     parts = {mksValue < 0 ? "-" : "+", ZEFWriteFixed(whole, 0, ZEFDecimalPoint::Locale),
              ZEFWriteFixed(minutes, 0, ZEFDecimalPoint::Locale),
              ZEFDruNumbersDisplay::DoubleToUString(
-                 seconds, shownDecimals, ZEFDruNumbersDisplay::GetShowTrailingZerosProperty(),
-                 rounding)};
+                 seconds, shownDecimals, kSecondsHighExponent, kSecondsLowExponent,
+                 ZEFDruNumbersDisplay::GetShowTrailingZerosProperty(), rounding)};
 }
 
 ZEFUnicodeString ZEFDruUnitHogMinSec::Show(double mksValue, int decimals, bool rounding) const {

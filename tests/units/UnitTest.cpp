@@ -6,6 +6,8 @@
 #include <pelmarix/units/ZEFDruUnitSlope.h>
 #include <platform/knowledge/ZEFIDruParm.h>
 #include <platform/resources/Environment.h>
+#include <platform/resources/SettingsSheets.h>
+#include <platform/resources/ZEFIWuxUnitsSheetSettingAtt.h>
 
 #include <cmath>
 
@@ -129,6 +131,7 @@ TEST(GradientUnit, ReportsMultiplesOfARightAngle) {
         RecordsOf("ZEFTXOPmxValueError", [&] { EXPECT_EQ(percent->Show(kPi / 2, 0), "no_value"); }),
         1);
     EXPECT_EQ(RecordsOf("ZEFTXOPmxValueError", [&] { percent->FromMKS(kPi); }), 1);
+    EXPECT_EQ(RecordsOf("ZEFTXOPmxValueError", [&] { percent->Show(kPi, 0); }), 1);
     EXPECT_EQ(RecordsOf("ZEFTXOPmxValueError",
                         [&] {
                             for (const double angle : {0.0, 1.0, 1e300}) percent->FromMKS(angle);
@@ -172,6 +175,16 @@ TEST(MinutesAndSeconds, WritesThePartsThatAreNotZero) {
                        {"HHMMSS", 0.6, "1s", ZEFIDruUnit::kZeroDecimals},
                        {"HHMMSS", 1234567 * 3600.0, "1234567h"},
                        {"HHMMSS", INFINITY, "infHMS"}});
+}
+
+// The exponent's "e" would end the number before the seconds symbol "sec".
+TEST(MinutesAndSeconds, WritesSecondsThatReadBackWhateverTheThresholds) {
+    const auto sheet = ZEFOpenSettingsSheet<ZEFIWuxUnitsSheetSettingAtt>();
+    sheet->SetLowExponent(2);
+    sheet->SetHighExponent(1);
+    ExpectWritings(kDegree / 3600,
+                   {{"DEGMINSEC", 0.005, "0.005sec"}, {"DEGMINSEC", 75.25, "1min15.25sec"}});
+    ExpectReadings("DEGMINSEC", kDegree / 3600, {{"0.005sec", 0.005}, {"1min15.25sec", 75.25}});
 }
 
 TEST(SlopeUnit, ReadsRatios) {

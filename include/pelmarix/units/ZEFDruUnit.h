@@ -51,6 +51,9 @@ public:
 protected:
     const Definition& GetDefinition() const { return _definition; }
 
+    // The text of a number that is already in this unit, followed by the symbol.
+    ZEFUnicodeString ShowInUnit(double value, int decimals, bool rounding) const;
+
 private:
     ZEFBaseUnknown_WR _magnitude;
     Definition _definition;
