@@ -44,16 +44,17 @@ void ZEFDruUnitHogMinSec::SplitValue(ZEFListValZEFUnicodeString& parts, double m
     double minutes = std::trunc(allMinutes);
     double seconds = (allMinutes - minutes) * 60;
 
+    // Rounded to the decimals shown, so that exactly the seconds that would show as 60 carry.
     const int shownDecimals = DisplayDecimals(decimals);
-    const double resolution = std::pow(10, -static_cast<double>(shownDecimals));
-    if (seconds >= 60 - resolution) {
+    const double scale = std::pow(10, static_cast<double>(shownDecimals));
+    seconds = std::round(seconds * scale) / scale;
+    if (seconds >= 60) {
         seconds = 0;
         if (++minutes == 60) {
             minutes = 0;
             ++whole;
         }
     }
-    if (seconds < resolution) seconds = shownDecimals == 0 && seconds > 0.5 ? 1 : 0;
 
     parts = {mksValue < 0 ? "-" : "+", ZEFWriteFixed(whole, 0, ZEFDecimalPoint::Locale),
              ZEFWriteFixed(minutes, 0, ZEFDecimalPoint::Locale),

@@ -173,6 +173,9 @@ TEST(MinutesAndSeconds, WritesThePartsThatAreNotZero) {
                        {"HHMMSS", 3599.99999, "1h"},
                        {"HHMMSS", 1.25, "1.3s", 1},
                        {"HHMMSS", 0.6, "1s", ZEFIDruUnit::kZeroDecimals},
+                       {"HHMMSS", 59.4, "59s", ZEFIDruUnit::kZeroDecimals},
+                       {"HHMMSS", 59.9994, "59.999s"},
+                       {"HHMMSS", 119.9996, "2mn"},
                        {"HHMMSS", 1234567 * 3600.0, "1234567h"},
                        {"HHMMSS", INFINITY, "infHMS"}});
 }
