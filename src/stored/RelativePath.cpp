@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char kSeparator = '\\';
+constexpr std::string_view kParent = "..";
 
 bool IsFeatureNamed(const ZEFISpecObject_var& feature, const ZEFUnicodeString& name) {
     if (!feature) return false;
@@ -108,12 +109,13 @@ RelativePath::RelativePath(const ZEFUnicodeString& text) {
         last = end == std::string_view::npos;
         if (!last) rest.remove_prefix(end + 1);
 
-        if (name == ".." && _names.IsEmpty() && _aggregationLevel != kFirstThatKnows)
+        if (name == kParent && _names.IsEmpty() && _aggregationLevel != kFirstThatKnows)
             ++_aggregationLevel;
         else
             _names.Append(name);
     }
-    if (_names.IsEmpty()) _names.Append(ZEFUnicodeString());
+    // A path that ends by going up names no parameter, not even one called "..".
+    if (_names.IsEmpty() || _names.Last() == kParent) _names.Append(ZEFUnicodeString());
 }
 
 ZEFBaseUnknown_var RelativePath::Follow(const ZEFISpecObject_var& start) const {

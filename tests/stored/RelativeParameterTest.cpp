@@ -71,6 +71,13 @@ TEST_F(RelativeParameter, ReportsEachQueryOfAPathThatLeadsNowhere) {
     }
 }
 
+TEST_F(RelativeParameter, NamesNothingByAPathThatEndsGoingUp) {
+    Adopt(pad, factory->CreateLength("..", 0.05));
+    Publish(factory->CreateLength("..", 0.06));
+    for (const char* path : {"..", "Height\\..", "?..", "Nowhere\\.."})
+        EXPECT_EQ(RecordsLeftBy([&] { EXPECT_FALSE(FromPad(path)->Value()) << path; }), 1);
+}
+
 TEST_F(RelativeParameter, FailsOnACircleAndOnATargetWithoutValue) {
     const ZEFIDruParm_var relative = FromPad("Loop");
     for (const ZEFIDruParm_var& target : {relative, FromPad("Loop"), FromPad("Nothing")}) {
