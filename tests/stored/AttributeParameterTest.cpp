@@ -12,6 +12,7 @@
 #include <platform/features/ZEFWFelLiteral.h>
 #include <platform/knowledge/ZEFIAllowUserInfo.h>
 #include <platform/knowledge/ZEFIDruMKSUnit.h>
+#include <platform/knowledge/ZEFIParmEvents.h>
 #include <platform/knowledge/ZEFISpecUpdate.h>
 #include <platform/knowledge/ZEFISpecValueFactory.h>
 #include <platform/resources/Environment.h>
@@ -82,6 +83,33 @@ TEST_F(AttributeAsParameter, AnnouncesBecomingSetWithTheValueItShowed) {
     height->Valuate(0.0);
     EXPECT_EQ(events.Take(), "OnChangeValue");
     EXPECT_TRUE(pad->HasValue(Key("Height")));
+
+    // Told to send at every valuation, it also sends the valuation that changed nothing.
+    height->Unset();
+    ZEFIParmEvents_var(height)->DefineSendBehavior(ZEFIParmEvents::SendBehavior::Always);
+    events.Take();
+    height->Valuate(0.0);
+    EXPECT_EQ(events.Take(), "OnChangeValue OnChangeValue");
+}
+
+TEST_F(AttributeAsParameter, ComesBackWhollyFromAnUndo) {
+    const ZEFIDruParm_var height = Get("Height");
+    height->Valuate("3mm");
+    Edit([&] {
+        height->Valuate("5mm");
+        height->SetConst(true);
+        height->Rename("Depth");
+        height->SetInternalRole("Deep");
+        ZEFIAllowUserInfo_var(height)->SetComment("Measured");
+    });
+    Undo();
+    EXPECT_EQ(height->Show(), "3mm");
+    EXPECT_FALSE(height->IsConst() || height->IsNamed());
+    EXPECT_EQ(height->InternalRole(), "Height");
+    EXPECT_EQ(ZEFIAllowUserInfo_var(height)->GetComment(), "");
+    Redo();
+    EXPECT_EQ(height->Show() + height->Name() + height->InternalRole(), "5mmDepthDeep");
+    EXPECT_TRUE(height->IsConst());
 }
 
 TEST_F(AttributeAsParameter, WithoutValueCountsAsSetButLogsIt) {

@@ -157,6 +157,16 @@ TEST_F(AttributeServices, FindTheHomeOfEveryKindOfParameter) {
     EXPECT_EQ(ZEFErrorLog::Entries(">DRU-LITT_1").size(), 1U);
 }
 
+TEST_F(AttributeServices, GiveTheCallbackManagerThatSendsTheEventsOfAParameter) {
+    EXPECT_FALSE(ZEFDru_GetCallbackManager(nullptr, false));
+    for (const ZEFIDruParm_var& parameter : {height, width})
+        for (const bool featureEvents : {false, true}) {
+            HeardEvents events(ZEFDru_GetCallbackManager(parameter, featureEvents));
+            parameter->Valuate(featureEvents ? "3mm" : "4mm");
+            EXPECT_EQ(events.Take(), "OnChangeValue") << parameter->Name() << featureEvents;
+        }
+}
+
 TEST_F(AttributeServices, ReferToEveryKindOfParameterThatCanBeStored) {
     const ZEFBaseUnknown_var proxy = ProxyOf(width);
     const auto many = [&] {
