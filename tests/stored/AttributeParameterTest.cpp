@@ -66,6 +66,8 @@ TEST_F(AttributeAsParameter, BearsAnAttributeThatNoTypeSuits) {
     EXPECT_FALSE(byte->Type() || byte->Value() || ZEFIDruMKS_var(byte)->GetMKS());
     EXPECT_EQ(byte->Family(), "");
     EXPECT_EQ(ZEFDruValuateParameter(byte.Get(), Get("Count")->Value().Get(), 0).code, E_FAIL);
+    byte->SetRelation(FakeRelation::Create(container, {}, {byte}), false);
+    EXPECT_NO_THROW(byte->Valuate(Get("Count")->Value()));
     ZEFUnicodeString text;
     EXPECT_EQ(ZEFISpecValueFactory_var(ZEFCreateClassInstance("ZEFDruValueFactory"))
                   ->GetValueInCurrentUnit(pad, Key("Byte"), text),
