@@ -1,6 +1,8 @@
+#include "tests/support/DocumentTest.h"
 #include "tests/support/VolatileTest.h"
 
 #include <platform/diagnostics/ZEFErrorLog.h>
+#include <platform/documents/LifeCycleObject.h>
 #include <platform/knowledge/ZEFIDruMKS.h>
 #include <platform/resources/Environment.h>
 
@@ -176,6 +178,24 @@ TEST_F(Manipulator, OutlivesItsParameterHarmlessly) {
     EXPECT_EQ(manipulator->TestValue(0), TestRC::NotAuthorized);
     EXPECT_FALSE(manipulator->GetParameter());
     EXPECT_EQ(ZEFErrorLog::Entries("DRU_MANIPULATOR_ON_DELETED_PARAMETER").size(), 5U);
+}
+
+using StoredManipulator = DocumentTest;
+
+TEST_F(StoredManipulator, LeavesTheFacetsAloneWhileItsFeatureIsDeleted) {
+    const ZEFIDruParm_var width = Publish(factory->CreateLength("Width", 0.02));
+    const ZEFIParmManipulator_var manipulator = width->CreateManipulator();
+    manipulator->SetRange(10, BoundKind::InclusiveStrict, 100, BoundKind::InclusiveStrict);
+    Edit([&] { LifeCycleObject_var(Find("Width"))->remove(); });
+
+    manipulator->SetRange(0, BoundKind::None, 0, BoundKind::None);
+    EXPECT_EQ(manipulator->SetAuthorizedValues(Numbers{1.0}), E_FAIL);
+    EXPECT_FALSE(manipulator->HasAuthorizedValues());
+    EXPECT_EQ(manipulator->TestValue(50), TestRC::NotAuthorized);
+    EXPECT_EQ(ZEFErrorLog::Entries("DRU_MANIPULATOR_ON_DELETED_PARAMETER").size(), 4U);
+
+    Undo();
+    EXPECT_EQ(manipulator->TestValue(200), TestRC::AboveRange);
 }
 
 }  // namespace
