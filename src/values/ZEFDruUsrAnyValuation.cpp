@@ -245,8 +245,9 @@ ZEFDruVRC ZEFDruUsrAny::Valuate(const ZEFIDruInst* value, unsigned flags) {
 
     switch (ZEFDruGetKind(type)) {
         case DruDateKind:
-            if (const ZEFDruUsrAny* date = From(value); date && _kind == DruDateKind)
-                return Valuate(date->AsDate(), flags);
+            // A date's stored number keeps the 64 bits of its seconds, where its integer has 32.
+            if (_kind == DruDateKind)
+                return Valuate(ZEFTime(zef::Saturate<std::int64_t>(value->AsStored())), flags);
             [[fallthrough]];
         case DruIntegerKind:
             return Valuate(value->AsInteger(), flags);

@@ -28,7 +28,13 @@ ZEFIDruInst_var CopyThroughReaders(const ZEFDruUsrFactory& factory, const ZEFIDr
             return NewValue(value.AsString());
         case DruBooleanKind:
             return NewValue(value.AsBoolean());
-        case DruDateKind:
+        case DruDateKind: {
+            // Its stored number keeps the 64 bits of the seconds, where its integer has 32.
+            const ZEFIDruInst_var date = NewValue(type, 0);
+            ZEFDruUsrAny::From(date)->Valuate(
+                ZEFTime(zef::Saturate<std::int64_t>(value.AsStored())));
+            return date;
+        }
         case DruEnumereKind:
         case DruIntegerKind:
             return NewValue(type, value.AsInteger());

@@ -202,12 +202,17 @@ TEST_F(ValueFactory, CopiesAParameterThatIsItsOwnValue) {
                                          values.Bind(Type("LENGTH"), 0.012),
                                          values.Bind(NewSubType("Count2", "Integer"), 7),
                                          values.Bind(ZEFTime(60)),
+                                         values.Bind(ZEFTime(kYear2100)),
                                          values.Bind(ZEFMake<ZEFBaseUnknown>())};
     for (const ZEFIDruInst_var& original : originals) {
         const ZEFIDruInst_var copy = values.CopyValue(ZEFMake<ParameterValue>(original));
         EXPECT_EQ(copy->Type(), original->Type());
         EXPECT_TRUE(copy->Compare(original)) << copy->Show() << " from " << original->Show();
     }
+
+    ZEFDruUsrAny date{ZEFTime()};
+    date.Valuate(ZEFMake<ParameterValue>(values.Bind(ZEFTime(kYear2100))).Get());
+    EXPECT_EQ(date.AsDate(), ZEFTime(kYear2100));
 }
 
 TEST_F(ValueFactory, MakesParametersThroughTheVolatileFactory) {
