@@ -33,6 +33,8 @@ TEST_F(Valuation, AnUnreadableTextChangesNothing) {
         {length, "abc"},
         {length, "5 kg"},
         {length, "5 m2"},
+        {length, "mm"},
+        {length, "kgxm_kg"},
         {values.Bind(2.5), "5mm"},
         {values.Bind(3), "3 apples"},
         {values.Bind(3), "nan"},
