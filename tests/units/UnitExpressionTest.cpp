@@ -54,6 +54,8 @@ TEST(UnitExpression, RefusesWhatItCannotRead) {
                              "1 degC_s",
                              "1 barg",
                              "1 DMS",
+                             "1 VinU",
+                             "1 micd",
                              "1 ftin",
                              "1 m4294967297",
                              "1 m4294967298_m4294967297xs",
