@@ -24,8 +24,9 @@ ZEFIDruType_var ReadWithUnit(const ZEFUnicodeString& text, double& mksValue) {
     return nullptr;
 }
 
+// A sub-type holds the values of its basic type, so it is tested by kind and not by name.
 bool IsStringLike(const ZEFIDruType_var& type) {
-    return type->IsaString() || type->IsaKindOf(DruEnumereStr);
+    return type->IsaKindOf(DruStringStr) || type->IsaKindOf(DruEnumereStr);
 }
 
 bool IsInsideFirstQuotedName(const ZEFUnicodeString& text, int first, int last) {
@@ -38,8 +39,8 @@ bool IsInsideFirstQuotedName(const ZEFUnicodeString& text, int first, int last) 
 
 ZEFDru::Boolean ZEFDruValueServices::TypeIsCompliant(const ZEFIDruType_var& type,
                                                      const ZEFUnicodeString& text) {
-    if (type->IsaString() || text.IsNull()) return true;
-    if (type->IsaBoolean()) {
+    if (type->IsaKindOf(DruStringStr) || text.IsNull()) return true;
+    if (type->IsaKindOf(DruBooleanStr)) {
         const ZEFUnicodeString word = text.Strip(Ends::Trailing).ToUpper();
         return word == "TRUE" || word == "FALSE";
     }
@@ -48,7 +49,7 @@ ZEFDru::Boolean ZEFDruValueServices::TypeIsCompliant(const ZEFIDruType_var& type
     double number = 0;
     if (const ZEFIDruMagnitude_var magnitude = type) return magnitude->DecodeReal(text, number);
     if (!ZEFDruContext::Convert(text, number)) return false;
-    return !type->IsaInteger() || ZEFSaturateToInt(number) == number;
+    return !type->IsaKindOf(DruIntegerStr) || ZEFSaturateToInt(number) == number;
 }
 
 ZEFDru::Boolean ZEFDruValueServices::IsNumerical(const ZEFUnicodeString& text, double& value) {

@@ -168,6 +168,28 @@ TEST(ValueServices, KnowsWhichTextsSuitATypeEvenBeforeTheLanguageHasStarted) {
     EXPECT_FALSE(Services::CreateEnumereType("Other", {}, {"A", "B"}, {"a"}));
 }
 
+TEST(ValueServices, ASubTypeTakesTheTextsOfItsBasicType) {
+    const auto subType = [](const char* name, const char* basic) {
+        return ZEFParmDictionary::CreateType(name, Type(basic), name);
+    };
+    const ZEFIDruType_var label = subType("Label", "String"), count = subType("Count", "Integer"),
+                          flag = subType("Flag", "Boolean");
+    const struct {
+        const ZEFIDruType_var& type;
+        const char* text;
+        bool suits;
+    } cases[] = {{label, "hello", true},
+                 {count, "2", true},
+                 {count, "2.5", false},
+                 {flag, "true", true},
+                 {flag, "maybe", false}};
+    for (const auto& [type, text, suits] : cases)
+        EXPECT_EQ(Services::TypeIsCompliant(type, text), suits) << type->Name() << ' ' << text;
+    EXPECT_TRUE(Services::IsValuationCompatible(label, Type("String")));
+    EXPECT_FALSE(Services::IsValuationCompatible(label, Type("Real")));
+    EXPECT_TRUE(Services::IsValuationCompatible(count, Type("Real")));
+}
+
 TEST(ValueServices, GuessesTheTypeAndNumberOfAText) {
     const struct {
         const char *text, *type, *left;
