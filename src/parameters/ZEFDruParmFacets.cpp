@@ -64,12 +64,12 @@ HRESULT ZEFDruParm::GetFacet(FacetType kind, ZEFListValZEFUnicodeString& texts) 
 
 HRESULT ZEFDruParm::GetFacet(FacetType kind, ZEFRawColldouble& numbers) const {
     if (zef::IsTextValued(this)) return E_FAIL;
-    numbers.RemoveAll();
-    if (!_data) return S_OK;
-
-    const ZEFRawColldouble* const facet = NumbersOf(*_data, kind);
-    if (!facet) return E_UNEXPECTED;
-    numbers = *facet;
+    const ZEFRawColldouble* const facet = _data ? NumbersOf(*_data, kind) : nullptr;
+    if (!facet) {
+        numbers.RemoveAll();
+        return _data ? E_UNEXPECTED : S_OK;
+    }
+    numbers = *facet;  // Into the room that the list may have already.
     return S_OK;
 }
 

@@ -128,7 +128,8 @@ void ZEFDruParmManipulator::GetRange(double& lower, BoundKind& lowerKind, double
     const ZEFIDruMKS_var facets = Facets();
     if (!facets) return;
 
-    const ZEFRawColldouble range = zef::ReadFacet(facets, FacetType::Range);
+    ZEFRawColldouble& range = _numbers;
+    if (FAILED(facets->GetFacet(FacetType::Range, range))) range.RemoveAll();
     const bool isWhole = range.Size() == zef::kRangeSize;
     const auto at = [&](int position) { return isWhole ? range[position] : 0.0; };
     lower = at(1);
@@ -251,8 +252,8 @@ void ZEFDruParmManipulator::ClearAuthorizedValues() {
 ZEFIParmManipulator::TestRC ZEFDruParmManipulator::TestValue(double value) const {
     const auto isValue = [value](double number) { return Equal(value, number); };
 
-    ZEFRawColldouble authorized;
-    if (FAILED(GetAuthorizedValues(authorized))) return TestRC::NotAuthorized;
+    const ZEFRawColldouble& authorized = _numbers;
+    if (FAILED(GetAuthorizedValues(_numbers))) return TestRC::NotAuthorized;
     if (!authorized.IsEmpty() && std::none_of(authorized.begin(), authorized.end(), isValue))
         return TestRC::NotAuthorized;
 

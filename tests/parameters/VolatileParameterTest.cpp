@@ -330,4 +330,20 @@ TEST_F(VolatileParameter, APlainOneIsSmallAndIsValuatedWithoutAllocating) {
     EXPECT_EQ(plain->Show(), "200mm");
 }
 
+TEST_F(VolatileParameter, ItsRangeIsTestedWithoutAllocating) {
+    if (!CanCountAllocations()) GTEST_SKIP();
+    const ZEFUnicodeString texts[] = {"12.5mm", "3in", "50mm"};
+    const ZEFIDruParm_var ranged = factory->CreateLength("R", 0.02);
+    ranged->CreateManipulator()->SetRange(10, BoundKind::InclusiveClamped, 100,
+                                          BoundKind::InclusiveStrict);
+    for (const ZEFUnicodeString& text : texts) ranged->Valuate(text);
+
+    const Allocations valuations = AllocationsDuring([&] {
+        ranged->Valuate(0.05);
+        for (const ZEFUnicodeString& text : texts) ranged->Valuate(text);
+    });
+    EXPECT_EQ(valuations.count, 0U);
+    EXPECT_EQ(ranged->Show(), "50mm");
+}
+
 }  // namespace

@@ -68,4 +68,8 @@ private:
     int _historySize = kDefaultHistorySize;
     ZEFRawColldouble _steps;
     ZEFRawColldouble _history;
+
+    // Where the range and the authorised numbers are read, so that testing a value allocates
+    // nothing after the first test.
+    mutable ZEFRawColldouble _numbers;
 };
