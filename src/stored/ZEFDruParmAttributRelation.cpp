@@ -108,10 +108,13 @@ void ZEFDruParmAttribut::PrivateSetRelation(const ZEFIParmValuator_var& relation
     if (notify) SendChangeVisuNotification();
 }
 
+// Recorded as a change of relation, so that an undo binds the parameter again and a redo frees it.
 void ZEFDruParmAttribut::LibereValuant() {
-    if (_relation) ZEFSpec_RemoveImpacted(_relation, this);
+    const ZEFIParmValuator_var before = Relation();
+    if (before) ZEFSpec_RemoveImpacted(before, this);
     _relation.Reset();
     ZEFSpecSetFacetString(GetObj(), GetKey(), kRelationFacet, {});
+    RecordRelationChange(nullptr, this, before, nullptr);
 }
 
 std::unique_ptr<ZEFListValZEFBaseUnknown_var> ZEFDruParmAttribut::ImpactedRelations(

@@ -3,6 +3,7 @@
 #include "tests/support/FakeRelation.h"
 #include "tests/support/RecordingListener.h"
 
+#include <pelmarix/services/ZEFDruParmServices.h>
 #include <pelmarix/stored/ZEFDruNewLittServices.h>
 #include <pelmarix/stored/ZEFDruParmAttribut.h>
 #include <pelmarix/stored/ZEFDruValuateParameter.h>
@@ -171,6 +172,18 @@ TEST_F(AttributeAsParameter, FindsARelationStoredByNameOnlyIfItIsTheOneActiveWri
         ZEFSpecSetFacetString(pad, Key("Height"), "ZEFDruValby", damaged);
         EXPECT_FALSE(Get("Height")->Relation()) << damaged;
     }
+}
+
+TEST_F(AttributeAsParameter, IsFreedByItsRelationAgainByARedo) {
+    const ZEFIDruParm_var height = Get("Height");
+    const auto relation = FakeRelation::Create(container, {}, {height});
+    ZEFDruSetValuator(height.Get(), relation.Get());
+    Edit([&] { EXPECT_EQ(ZEFDruParmServices::FreeValuating(height.Get(), relation.Get()), S_OK); });
+    EXPECT_FALSE(height->IsReadOnly());
+    Undo();
+    EXPECT_EQ(height->Relation(), relation);
+    Redo();
+    EXPECT_FALSE(height->Relation() || height->IsReadOnly());
 }
 
 TEST_F(AttributeAsParameter, KeepsNoLinkToARelationOfAnotherDocumentEvenUnchecked) {
