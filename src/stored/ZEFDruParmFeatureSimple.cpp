@@ -28,6 +28,13 @@ namespace {
 
 using Valuation = ZEFDruParmValuation<ZEFDruParmFeatureSimple>;
 
+// A parameter without a value, as a damaged document may hold, reads as one that is deleted.
+template <class Result>
+Result ReadOrEmpty(const ZEFDruParmFeatureSimple& parameter, Result (ZEFIDruInst::*read)() const) {
+    const ZEFIDruInst_var value = parameter.Value();
+    return value ? (*value.*read)() : Result();
+}
+
 template <class Result, class Reader>
 HRESULT ReadGuarded(const ZEFDruParmFeatureSimple& parameter, Reader read, Result& result) {
     return ZEFCatchErrors([&] {
@@ -139,23 +146,24 @@ ZEFIDruType_var ZEFDruParmFeatureSimple::Type() const {
 }
 
 ZEFDru::Boolean ZEFDruParmFeatureSimple::AsBoolean() const {
-    return !IsFeatureParameterNull() && Value()->AsBoolean();
+    return !IsFeatureParameterNull() && ReadOrEmpty(*this, &ZEFIDruInst::AsBoolean);
 }
 
 int ZEFDruParmFeatureSimple::AsInteger() const {
-    return IsFeatureParameterNull() ? 0 : Value()->AsInteger();
+    return IsFeatureParameterNull() ? 0 : ReadOrEmpty(*this, &ZEFIDruInst::AsInteger);
 }
 
 double ZEFDruParmFeatureSimple::AsReal() const {
-    return IsFeatureParameterNull() ? 0 : Value()->AsReal();
+    return IsFeatureParameterNull() ? 0 : ReadOrEmpty(*this, &ZEFIDruInst::AsReal);
 }
 
 ZEFUnicodeString ZEFDruParmFeatureSimple::AsString() const {
-    return IsFeatureParameterNull() ? ZEFUnicodeString() : Value()->AsString();
+    return IsFeatureParameterNull() ? ZEFUnicodeString()
+                                    : ReadOrEmpty(*this, &ZEFIDruInst::AsString);
 }
 
 ZEFBaseUnknown_var ZEFDruParmFeatureSimple::AsObject() const {
-    return IsFeatureParameterNull() ? nullptr : Value()->AsObject();
+    return IsFeatureParameterNull() ? nullptr : ReadOrEmpty(*this, &ZEFIDruInst::AsObject);
 }
 
 HRESULT ZEFDruParmFeatureSimple::AsBoolean(bool& value) const {
@@ -190,8 +198,10 @@ double ZEFDruParmFeatureSimple::ValueStored() const {
 
 bool ZEFDruParmFeatureSimple::Compare(const ZEFIValue_var& other) const {
     if (IsFeatureParameterNull()) return false;
+    const ZEFIDruParm_var parameter = other;
     const ZEFIDruInst_var value = Value();
-    return value && value->Compare(ZEFIDruParm_var(other)->Value());
+    const ZEFIDruInst_var otherValue = parameter ? parameter->Value() : nullptr;
+    return value && otherValue && value->Compare(otherValue);
 }
 
 void ZEFDruParmFeatureSimple::Valuate(ZEFDru::Boolean value) {

@@ -15,6 +15,7 @@
 #include <platform/knowledge/ZEFIDruType.h>
 #include <platform/knowledge/ZEFIParmManipulator.h>
 #include <platform/knowledge/ZEFISpecSynchronize.h>
+#include <platform/knowledge/ZEFIValue.h>
 #include <platform/resources/Environment.h>
 
 namespace {
@@ -91,8 +92,12 @@ TEST_F(LiteralParameter, GoesOnWorkingOnceDeletedButLogsEachUse) {
 TEST_F(LiteralParameter, BearsWhateverTypeNameAFileRecords) {
     const ZEFIDruParm_var text = MagnitudeRecordedAs("String");
     EXPECT_FALSE(text->Value());
+    const ZEFDruParmFeatureSimple* valueless = ZEFDruParmFeatureSimple::From(text);
     double number = 0;
-    EXPECT_EQ(ZEFDruParmFeatureSimple::From(text)->AsReal(number), E_FAIL);
+    EXPECT_EQ(valueless->AsReal(number), E_FAIL);
+    EXPECT_EQ(valueless->AsReal(), 0);
+    EXPECT_EQ(valueless->AsString(), "");
+    EXPECT_FALSE(valueless->Compare(text) || ZEFDruParmFeatureSimple::From(width)->Compare(text));
 
     const ZEFIDruParm_var unrecorded = NewFeatureOfType("Magnitude");
     EXPECT_EQ(unrecorded->Type()->Name(), "Magnitude");

@@ -20,6 +20,9 @@
 #include <platform/knowledge/ZEFIParmSelector.h>
 #include <platform/resources/Environment.h>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 using Bound = ZEFIParmManipulator::BoundKind;
@@ -172,6 +175,40 @@ TEST_P(StoredParameter, OfAReadOnlyFeatureIgnoresEveryWriter) {
     EXPECT_EQ(events.Take(), "");
     EXPECT_EQ(width->Show(), "10mm");
     EXPECT_FALSE(width->IsNamed() || width->IsConst());
+}
+
+TEST_P(StoredParameter, UndoAndRedoGiveBackItsValueRightsNameAndFacets) {
+    const ZEFIDruParm_var width = Make("Width");
+    const ZEFIDruMKS_var facets = width;
+    const auto state = [&] {
+        ZEFRawColldouble tolerance;
+        facets->GetFacet(Facet::Tolerance, tolerance);
+        return std::tuple(std::string(width->Show().View()), std::string(width->Name().View()),
+                          width->IsSet(), width->IsConst(), width->Visibility(),
+                          width->UserAccess(), tolerance);
+    };
+    const auto before = state();
+    Edit([&] {
+        width->Valuate("12mm");
+        width->Rename("Breadth");
+        width->SetConst(true);
+        width->SetVisibility(false);
+        width->SetUserAccess(Mode::Dynamic);
+        facets->SetFacet(Facet::Tolerance, ZEFRawColldouble{-1.0, 1.0});
+    });
+    const auto after = state();
+    Edit([&] { width->Unset(); });
+    const auto unset = state();
+    EXPECT_FALSE(std::get<2>(unset));
+
+    Undo();
+    EXPECT_EQ(state(), after);
+    Undo();
+    EXPECT_EQ(state(), before);
+    Redo();
+    EXPECT_EQ(state(), after);
+    Redo();
+    EXPECT_EQ(state(), unset);
 }
 
 TEST_P(StoredParameter, UndoFreesItFromARelationAndRedoBindsItAgain) {

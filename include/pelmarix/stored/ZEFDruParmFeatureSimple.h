@@ -74,6 +74,7 @@ public:
     virtual ZEFIDruType_var Type() const;
     virtual ZEFIDruInst_var Value() const = 0;
 
+    // Zero or empty without a value.
     ZEFDru::Boolean AsBoolean() const;
     int AsInteger() const;
     double AsReal() const;
@@ -89,7 +90,8 @@ public:
 
     double ValueStored() const;
 
-    // Whether the other parameter has the same value. Never true without a value.
+    // Whether the other parameter has the same value. Never true when either has none, nor when
+    // the other is no parameter.
     bool Compare(const ZEFIValue_var& other) const;
 
     void Valuate(ZEFDru::Boolean value);
