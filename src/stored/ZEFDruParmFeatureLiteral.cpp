@@ -113,10 +113,12 @@ ZEFUnicodeString ZEFDruParmFeatureLiteral::Name() const {
     return name.IsNull() ? Pathname(nullptr) : name;
 }
 
+// A name between back-quotes is the same name without them, so giving it again changes nothing.
 void ZEFDruParmFeatureLiteral::Rename(const ZEFUnicodeString& name) {
-    if (!CanWrite() || name == StoredName()) return;
+    const ZEFUnicodeString stored = zef::WithoutBackQuotes(name);
+    if (!CanWrite() || stored == StoredName()) return;
     const ZEFISpecAttrAccess_var access = this;
-    access->SetString(access->GetAttrKey(kNameAttribute), zef::WithoutBackQuotes(name));
+    access->SetString(access->GetAttrKey(kNameAttribute), stored);
     ZEFGlobalFunctions2::GetNamingManager()->NotifyNameChanged(this);
     SendRenameNotification();
 }

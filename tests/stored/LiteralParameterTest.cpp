@@ -69,6 +69,15 @@ TEST_F(LiteralParameter, IsNamedAfterItsFeatureWhichOnlyADynamicOneRenames) {
     EXPECT_FALSE(width->IsLocal());
 }
 
+TEST_F(LiteralParameter, KeepsItsNameWithoutBackQuotes) {
+    HeardEvents events(width);
+    width->Rename("`a`b`");
+    EXPECT_EQ(width->Name(), "ab");
+    EXPECT_EQ(events.Take(), "OnRename");
+    for (const char* same : {"`a`b`", "ab", "`ab`"}) width->Rename(same);
+    EXPECT_EQ(events.Take(), "");
+}
+
 TEST_F(LiteralParameter, AnnouncesOnTheBusThatItIsHidden) {
     const ZEFEventSubscriber listener;
     int announcements = 0;
