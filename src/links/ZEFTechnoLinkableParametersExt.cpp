@@ -95,11 +95,18 @@ private:
         return top ? top->GetApplicativeContainer("ZEFPrtCont") : nullptr;
     }
 
-    ZEFUnicodeString NameOf(const ZEFIDruParm_var& parameter) const {
-        if (!ZEFDru_IsNewLitt(parameter) && parameter->IsNamed())
-            return Unambiguous(parameter->RelativeName(this));
+    // A name of its own that leads elsewhere, as "12" does to the feature of that identifier, gives
+    // way to the path, when the parameter has one.
+    ZEFUnicodeString NameOf(const ZEFIDruParm_var& parameter) {
+        ZEFUnicodeString own;
+        if (!ZEFDru_IsNewLitt(parameter) && parameter->IsNamed()) {
+            own = Unambiguous(parameter->RelativeName(this));
+            if (own.IsNull() || Find(own) == parameter) return own;
+        }
         const ZEFDocument* const document = Document();
-        return document ? zef::PathOf(parameter, *document) : ZEFUnicodeString();
+        const ZEFUnicodeString path =
+            document ? zef::PathOf(parameter, *document) : ZEFUnicodeString();
+        return path.IsNull() ? own : path;
     }
 
     ZEFIDruParm_var Find(const ZEFUnicodeString& name) {

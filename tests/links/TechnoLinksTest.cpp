@@ -233,6 +233,16 @@ TEST_F(TechnoLinksTest, AnIdentifierFindsEvenAnUnpublishedParameterOfAPart) {
     EXPECT_EQ(Named(top, ordinal), published);
 }
 
+TEST_F(TechnoLinksTest, AnOwnNameThatReadsAsAnotherIdentifierGivesWayToThePath) {
+    const ZEFIDruParm_var first = AddToPart("", 1);
+    const ZEFIDruParm_var second = AddToPart(Services::GetDiezele(first), 2);
+    const ZEFUnicodeString name = NameIn(part, second);
+    EXPECT_EQ(name,
+              container.Identity()->IsA() + ZEFUnicodeString("|") + Services::GetDiezele(second));
+    Reload();
+    EXPECT_EQ(Named(Find("Part"), name)->Value()->AsInteger(), 2);
+}
+
 TEST_F(TechnoLinksTest, TheStrategyTakesTheRootsBeforeTheSource) {
     const ZEFIQFLStrategyLink_var strategy = ZEFCreateClassInstance("ZEFQFLRefRefParameters");
     const ZEFListValZEFBaseUnknown_var sources = {NewFeature("Pad"), part,
