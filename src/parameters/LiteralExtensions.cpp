@@ -106,9 +106,12 @@ public:
         return result;
     }
 
+    // A parameter of a damaged document may have no value: it equals nothing.
     bool Compare(const ZEFIValue_var& other) const override {
         const ZEFIDruInst_var value = Parameter()->Value();
-        return value && value->Compare(ZEFIDruParm_var(other)->Value());
+        if (!value) return false;
+        const ZEFIDruInst_var otherValue = ZEFIDruParm_var(other)->Value();
+        return otherValue && value->Compare(otherValue);
     }
 
     HRESULT AsDate(ZEFTime& date) const override {

@@ -107,6 +107,7 @@ TEST_F(LiteralParameter, BearsWhateverTypeNameAFileRecords) {
     EXPECT_EQ(valueless->AsReal(), 0);
     EXPECT_EQ(valueless->AsString(), "");
     EXPECT_FALSE(valueless->Compare(text) || ZEFDruParmFeatureSimple::From(width)->Compare(text));
+    EXPECT_FALSE(ZEFIValue_var(width)->Compare(text) || ZEFIValue_var(text)->Compare(width));
 
     const ZEFIDruParm_var unrecorded = NewFeatureOfType("Magnitude");
     EXPECT_EQ(unrecorded->Type()->Name(), "Magnitude");
