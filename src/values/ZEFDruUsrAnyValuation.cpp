@@ -116,7 +116,8 @@ std::optional<Decoded> EvaluateFormula(const ZEFUnicodeString& text,
 // The magnitude is empty for a value that has none.
 std::optional<Decoded> DecodeRealFromString(const ZEFUnicodeString& text,
                                             const ZEFIDruMagnitude_var& magnitude, unsigned flags) {
-    if (text.IsNull()) return std::nullopt;
+    // Blanks alone are no number either, although the feet-inch and hour readers take them as 0.
+    if (text.View().find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
     if (double number = 0; ZEFDruContext::Convert(text, number)) return Decoded{number};
     if (magnitude)
         if (const std::optional<Decoded> decoded = DecodeWithUnit(text, magnitude)) return decoded;

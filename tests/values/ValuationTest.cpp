@@ -30,6 +30,10 @@ TEST_F(Valuation, AnUnreadableTextChangesNothing) {
     const ZEFIDruInst_var length = values.Bind(Type("LENGTH"), 0.5);
     const std::pair<ZEFIDruInst_var, const char*> cases[] = {
         {length, ""},
+        {length, "  "},
+        {length, " \t"},
+        {values.Bind(Type("ANGLE"), 0.5), " "},
+        {values.Bind(Type("TIME"), 60.0), " "},
         {length, "abc"},
         {length, "5 kg"},
         {length, "5 m2"},
