@@ -21,7 +21,10 @@
 #include <platform/resources/Environment.h>
 #include <platform/text/ZEFTime.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -113,14 +116,26 @@ std::optional<Decoded> EvaluateFormula(const ZEFUnicodeString& text,
     return Decoded{result->AsReal()};
 }
 
+// Blanks alone, or a sign alone, are as empty as no text, although the special units read them
+// as 0: a length, an angle or a duration would lose its value to a mistyped text.
+bool HoldsNoNumber(const ZEFUnicodeString& text) {
+    std::string_view rest = text.View();
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    if (rest.starts_with('-') || rest.starts_with('+')) rest.remove_prefix(1);
+    return rest.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 // The magnitude is empty for a value that has none.
 std::optional<Decoded> DecodeRealFromString(const ZEFUnicodeString& text,
                                             const ZEFIDruMagnitude_var& magnitude, unsigned flags) {
-    // Blanks alone are no number either, although the feet-inch and hour readers take them as 0.
-    if (text.View().find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
-    if (double number = 0; ZEFDruContext::Convert(text, number)) return Decoded{number};
+    if (HoldsNoNumber(text)) return std::nullopt;
+    // "nan" is read as a number, but one that no value takes: it is refused as an unreadable text,
+    // as it is for an integer, rather than in silence.
+    if (double number = 0; ZEFDruContext::Convert(text, number))
+        return std::isnan(number) ? std::nullopt : std::optional(Decoded{number});
     if (magnitude)
-        if (const std::optional<Decoded> decoded = DecodeWithUnit(text, magnitude)) return decoded;
+        if (const std::optional<Decoded> decoded = DecodeWithUnit(text, magnitude))
+            return std::isnan(decoded->number) ? std::nullopt : decoded;
     if (flags & ZEFDruUsrAny::NoFormula) return std::nullopt;
     return EvaluateFormula(text, magnitude);
 }
