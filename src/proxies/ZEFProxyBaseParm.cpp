@@ -171,10 +171,14 @@ void ZEFProxyBaseParm::ChangeTarget(Change change) {
 template <class Valuation>
 void ZEFProxyBaseParm::ValuateTarget(Valuation valuate) {
     // Without its type the copy cannot tell what the target would take. A value that the copy
-    // takes after rounding it, to zero for instance, still changes the target.
+    // takes after rounding it, to zero for instance, still changes the target. A text that the
+    // copy cannot read is reported as the target would report it, without loading the target.
     if (!TargetAtHand() && IsSynchronized() == S_OK && Type()) {
         const ZEFHandle<ZEFDruUsrAny> trial = GetLocalValue();
-        if (!trial || !valuate(*trial).Changed()) return;
+        if (!trial) return;
+        const ZEFDruVRC result = valuate(*trial);
+        if (result.wrongFormat) ZEFDruThrowWrongFormat(this);
+        if (!result.Changed()) return;
     }
     ChangeTarget(valuate);
 }

@@ -1,5 +1,6 @@
 #include "tests/proxies/ProxyTest.h"
 #include "tests/support/FakeRelation.h"
+#include "tests/support/VolatileTest.h"
 
 #include <pelmarix/values/ZEFDruUsrAny.h>
 #include <platform/diagnostics/ZEFError.h>
@@ -130,7 +131,8 @@ TEST_F(ProxyTest, LoadsNothingToReadOrToRefuse) {
     const ZEFUnicodeString path = proxy->Pathname();
     UnloadSource();
 
-    proxy->Valuate("no length");
+    EXPECT_THAT(ErrorsOf([&] { proxy->Valuate("no length"); }),
+                IsOneError("ZEFTXOPmxWrongFormat", "My width"));
     proxy->Valuate(0.01);
     proxy->Unset();
     ZEFRawColldouble range;
