@@ -110,7 +110,7 @@ HRESULT ZEFDruDecodeValue(const ZEFUnicodeString& text, double& mksValue,
 
     double number;
     const std::size_t numberLength =
-        ZEFReadLeadingReal(text.View(), number, ZEFDecimalPoint::Locale);
+        ZEFReadLeadingReal(text.View(), number, ZEFDecimalPoint::LocaleOrPoint);
     const zef::BlankFreeText expression(text.View().substr(numberLength));
     CompoundUnit unit;
     if (std::isnan(number) || !ZEFDruDecodeUnitExpression(expression.View(), unit)) return E_FAIL;

@@ -97,7 +97,8 @@ std::optional<Decoded> DecodeWithUnit(const ZEFUnicodeString& text,
     if (magnitude->DecodeReal(text, number)) return Decoded{number};
 
     // An expression without a number names a dimension, not a value: "mm" is no length of zero.
-    if (ZEFReadLeadingReal(text.View(), number, ZEFDecimalPoint::Locale) == 0) return std::nullopt;
+    if (ZEFReadLeadingReal(text.View(), number, ZEFDecimalPoint::LocaleOrPoint) == 0)
+        return std::nullopt;
     ZEFIDruMagnitude_var found;
     if (SUCCEEDED(ZEFDruDecodeValue(text, number, found)) && found == magnitude)
         return Decoded{number};

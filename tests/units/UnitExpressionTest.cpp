@@ -1,4 +1,5 @@
 #include "tests/support/Allocations.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/units/Units.h"
 
 #include <pelmarix/types/ZEFDruType.h>
@@ -65,6 +66,18 @@ TEST(UnitExpression, RefusesWhatItCannotRead) {
         ZEFIDruMagnitude_var magnitude = Magnitude("LENGTH");
         EXPECT_EQ(ZEFDruDecodeValue(text, value, magnitude), E_FAIL) << text;
         EXPECT_TRUE(value == 0 && !magnitude) << text;
+    }
+}
+
+// A person types a point in a comma locale too, as in every other number.
+TEST(UnitExpression, TakesTheLocalesCommaAndThePoint) {
+    const CommaLocale locale;
+    if (!locale) GTEST_SKIP();
+    for (const char* text : {"9,81 kgxm_s2", "9.81 kgxm_s2"}) {
+        double value;
+        ZEFIDruMagnitude_var magnitude;
+        EXPECT_EQ(ZEFDruDecodeValue(text, value, magnitude), S_OK) << text;
+        EXPECT_DOUBLE_EQ(value, 9.81) << text;
     }
 }
 
