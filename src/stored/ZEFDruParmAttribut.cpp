@@ -167,7 +167,8 @@ HRESULT ZEFDruSetNLSNamingInfos(ZEFBaseUnknown* object, const ZEFUnicodeString& 
     ZEFUnicodeString role;
     ZEF_RETURN_IF_FAILED(ZEFFelEncodeNlsKey(catalog, key, role));
     parameter->SetInternalRole(role);
-    return S_OK;
+    // A read-only or deleted parameter keeps its role, and the caller must know.
+    return parameter->InternalRole() == key ? S_OK : E_FAIL;
 }
 
 ZEFDru::Boolean ZEFDruParmAttribut::IsLocal() const {

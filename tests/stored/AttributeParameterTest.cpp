@@ -156,6 +156,10 @@ TEST_F(AttributeAsParameter, TakesItsRoleFromTheAttributeAGivenTextOrACatalogue)
     EXPECT_EQ(height->InternalRole(), "LENGTH");
     EXPECT_EQ(height->Role(), "Length");
     EXPECT_EQ(ZEFDruSetNLSNamingInfos(height.Get(), "", "LENGTH"), E_INVALIDARG);
+
+    ZEFWFelLiteral(pad.Get()).SetReadOnly(true);
+    EXPECT_EQ(ZEFDruSetNLSNamingInfos(height.Get(), "LiteralsNLS", "ANGLE"), E_FAIL);
+    EXPECT_EQ(height->InternalRole(), "LENGTH");
 }
 
 TEST_F(AttributeAsParameter, FindsARelationStoredByNameOnlyIfItIsTheOneActiveWriter) {

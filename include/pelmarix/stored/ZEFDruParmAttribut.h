@@ -186,7 +186,8 @@ extern "C" PELMARIX_EXPORT ZEFSpecNewLitt* ZEFDruCreateNewLitt(ZEFSpecVirtualRoo
                                                                const ZEFFelAttrKey& key);
 
 // Has an attribute parameter take its role, or a feature its display name, from a message
-// catalogue. E_INVALIDARG for a null object and for names that cannot be stored.
+// catalogue. E_INVALIDARG for a null object and for names that cannot be stored, E_FAIL for
+// an attribute parameter that cannot be written.
 PELMARIX_EXPORT HRESULT ZEFDruSetNLSNamingInfos(ZEFBaseUnknown* object,
                                                 const ZEFUnicodeString& catalog,
                                                 const ZEFUnicodeString& key);
