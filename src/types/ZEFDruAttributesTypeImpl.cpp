@@ -90,7 +90,9 @@ ZEFDru::Boolean ZEFDruAttributesTypeImpl::IsaKindOf(const ZEFUnicodeString& name
 void ZEFDruAttributesTypeImpl::Cleanup() {
     ZEFDruType::Cleanup();
     SetupAttributesInfos(nullptr);
-    _data.reset();
+    // Values are plain texts and keep nothing alive, while the parameters of an enumeration may
+    // outlive the registry and go on showing and taking them.
+    if (_data) _data->instanciate = nullptr;
 }
 
 ZEFDruAttributesTypeImpl::Data& ZEFDruAttributesTypeImpl::EnsureData() {

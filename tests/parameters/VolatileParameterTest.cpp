@@ -191,6 +191,20 @@ TEST_F(VolatileParameter, AMagnitudeStillWorksAfterTheDictionariesAreCleared) {
     EXPECT_EQ(factory->CreateLength("M", 0.01)->Show(), "10mm");
 }
 
+TEST_F(VolatileParameter, AnEnumerationStillWorksAfterTheDictionariesAreCleared) {
+    const ZEFIDruParm_var flag = factory->CreateBoolean("b", ZEFDru::True);
+    const ZEFIDruParm_var gear = factory->CreateOfType(NewGearType(), "g");
+    gear->Valuate("middle");
+    ZEFDruDictionary::GetDictionary().Clear();
+
+    EXPECT_EQ(flag->Show(), "true");
+    EXPECT_EQ(gear->Show(), "middle");
+    flag->Valuate("false");
+    gear->Valuate("high");
+    EXPECT_EQ(flag->Show(), "false");
+    EXPECT_EQ(gear->Show(), "high");
+}
+
 TEST_F(VolatileParameter, TheLeakTrackerKnowsItByName) {
     ZEFVutMlkTracker::SetActive(true);
     const ZEFIDruParm_var kept = factory->CreateOfType(Type("MASS"), "m");
