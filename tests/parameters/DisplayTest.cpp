@@ -1,6 +1,8 @@
+#include "tests/support/CommaLocale.h"
 #include "tests/support/VolatileTest.h"
 
 #include <pelmarix/parameters/ZEFDruDisplayParameter.h>
+#include <pelmarix/types/ZEFDruTypeDico.h>
 #include <platform/diagnostics/ZEFErrorLog.h>
 #include <platform/knowledge/ZEFIList.h>
 #include <platform/knowledge/ZEFIParmFormat.h>
@@ -80,6 +82,47 @@ TEST_F(Display, AFormatReplacesShowAlone) {
     length->SetFormat(ZEFMake<Bracketed>());
     EXPECT_EQ(length->Show(), "(12.346)");
     EXPECT_EQ(length->ShowReal(Unit("MILLIMETER")), "12.346mm");
+}
+
+// Whatever a parameter shows in each unit of the catalogues, typed back, gives a parameter that
+// shows the same text.
+void ExpectEachUnitReadsBackWhatItShows(ZEFIDruParmFactory& factory) {
+    for (const ZEFIDruMagnitude_var magnitude : ZEFDruTypeDico::ListMagnitudes()) {
+        const ZEFIDruType_var type = magnitude;
+        for (const ZEFIDruUnit_var unit : *magnitude->Units()) {
+            magnitude->SetCurrentUnit(unit);
+            for (const double number : {0.0, -40.5, 0.001, 7.0, 1e-7, 654321.75, -987654.5}) {
+                const ZEFIDruParm_var shown =
+                    factory.CreateFromReal(type, "P", unit->ToMKS(number));
+                const ZEFIDruParm_var typed = factory.CreateFromReal(type, "Q", unit->ToMKS(3.25));
+                for (const bool iso : {false, true}) {
+                    const ZEFUnicodeString text = iso ? shown->ShowIso() : shown->Show();
+                    EXPECT_THAT(ErrorsOf([&] { typed->Valuate(text); }), testing::IsEmpty());
+                    EXPECT_EQ(iso ? typed->ShowIso() : typed->Show(), text)
+                        << unit->Name() << " " << number;
+                }
+            }
+        }
+        magnitude->SetCurrentUnit(magnitude->StorageUnit());
+    }
+}
+
+TEST_F(Display, EachUnitReadsBackWhatItShows) {
+    ExpectEachUnitReadsBackWhatItShows(*factory);
+
+    const auto sheet = ZEFOpenSettingsSheet<ZEFIWuxUnitsSheetSettingAtt>();
+    sheet->SetShowTrailingZeros(true);
+    sheet->SetHighExponent(3);
+    sheet->SetLowExponent(2);
+    for (const ZEFIDruMagnitude_var magnitude : ZEFDruTypeDico::ListMagnitudes())
+        sheet->SetReadWriteDecimals(ZEFIDruType_var(magnitude)->Name(), 6);
+    ExpectEachUnitReadsBackWhatItShows(*factory);
+}
+
+TEST_F(Display, EachUnitReadsBackWhatItShowsInACommaLocale) {
+    const CommaLocale locale;
+    if (!locale) GTEST_SKIP();
+    ExpectEachUnitReadsBackWhatItShows(*factory);
 }
 
 TEST_F(Display, RefusesWhatItCannotWrite) {
