@@ -191,9 +191,14 @@ TEST_F(VolatileParameter, AMagnitudeStillWorksAfterTheDictionariesAreCleared) {
     EXPECT_EQ(factory->CreateLength("M", 0.01)->Show(), "10mm");
 }
 
-TEST_F(VolatileParameter, AnEnumerationStillWorksAfterTheDictionariesAreCleared) {
-    const ZEFIDruParm_var flag = factory->CreateBoolean("b", ZEFDru::True);
+TEST_F(VolatileParameter, AnEnumerationStillWorksAfterItsTypeIsRemovedOrCleared) {
     const ZEFIDruParm_var gear = factory->CreateOfType(NewGearType(), "g");
+    gear->Valuate("middle");
+    ZEFDruDictionary::GetDictionary().RemoveType(gear->Type());
+    gear->Valuate("low");
+    EXPECT_EQ(gear->Show(), "low");
+
+    const ZEFIDruParm_var flag = factory->CreateBoolean("b", ZEFDru::True);
     gear->Valuate("middle");
     ZEFDruDictionary::GetDictionary().Clear();
 
