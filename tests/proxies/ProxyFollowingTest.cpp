@@ -230,6 +230,30 @@ TEST_F(ProxyTest, KeepsItsCopyWhenTheDocumentOfItsTargetIsLost) {
     EXPECT_EQ(OnlyProxy()->Show(), "10mm");
 }
 
+// A script may keep its handles after both documents and the session are gone.
+TEST_F(ProxyTest, OutlivesBothDocumentsAndTheSession) {
+    const ZEFIDruParm_var target = source.factory->CreateLength("Width", 0.01);
+    const ZEFIDruParm_var proxies[] = {MakeProxy(MakeHeight(source), container),
+                                       MakeProxy(target, container)};
+    const ZEFIParmManipulator_var manipulator = proxies[1]->CreateManipulator();
+    source.Edit([&] { LifeCycleObject_var(target)->remove(); });
+    source.Undo();
+    source.Save();
+    Save();
+    Close();
+    source.Close();
+    ZEFSession::End();
+    for (const ZEFIDruParm_var& proxy : proxies) {
+        EXPECT_TRUE(proxy->IsNull());
+        proxy->Valuate("3mm");
+        proxy->Unset();
+        proxy->Show();
+        proxy->Pathname();
+        proxy->IsReadOnly();
+    }
+    manipulator->SetRange(0, true, 1, true);
+}
+
 TEST_F(ProxyTest, HandsANullValueToAnAbsentTarget) {
     const ZEFIDruParm_var proxy = MakeProxy(MakeHeight(source), container);
     UnloadSource();
